@@ -9,7 +9,7 @@
 namespace engine {
 
 class EventQueue {
-  public:
+public:
     using Task = std::function<void()>;
 
     void post(Task task) { tasks_.push_back(std::move(task)); }
@@ -23,13 +23,13 @@ class EventQueue {
 
     bool empty() const { return tasks_.empty(); }
 
-  private:
+private:
     std::deque<Task> tasks_;
 };
 
 // Owner lifetime for queued answers: a callback bound to a token whose owner has gone is dropped.
 class LifeToken {
-  public:
+public:
     LifeToken() : alive_(std::make_shared<bool>(true)) {}
     ~LifeToken() { *alive_ = false; }
     LifeToken(const LifeToken&) = delete;
@@ -46,7 +46,7 @@ class LifeToken {
         };
     }
 
-  private:
+private:
     std::shared_ptr<bool> alive_;
 };
 

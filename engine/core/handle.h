@@ -8,7 +8,7 @@ namespace engine {
 
 template <typename T>
 class Handle {
-  public:
+public:
     Handle() = default;
     Handle(const std::shared_ptr<T>& target) : target_(target) {}
     template <typename U>
@@ -18,7 +18,7 @@ class Handle {
     bool expired() const { return target_.expired(); }
     void reset() { target_.reset(); }
 
-  private:
+private:
     std::weak_ptr<T> target_;
 };
 

@@ -11,7 +11,7 @@ namespace {
 
 // Builds a Value straight from the SAX events, refusing input that nests too deep.
 class ValueBuilder : public nlohmann::json_sax<nlohmann::json> {
-  public:
+public:
     explicit ValueBuilder(int maxDepth) : maxDepth_(maxDepth) {}
 
     bool null() override { return put(Value()); }
@@ -45,11 +45,16 @@ class ValueBuilder : public nlohmann::json_sax<nlohmann::json> {
     Value result() { return root_; }
     const std::string& error() const { return error_; }
 
-  private:
+private:
     static std::string shortMessage(std::string what) {
-        // nlohmann prefixes "[json.exception.parse_error.101] parse error at line 1, column 2: ".
-        auto colon = what.rfind(": ");
-        return colon == std::string::npos ? what : what.substr(colon + 2);
+        // nlohmann prefixes "[json.exception.<kind>.<id>] " and, for syntax errors,
+        // "parse error at line 1, column 2: ".
+        if (const auto bracket = what.find("] "); bracket != std::string::npos)
+            what.erase(0, bracket + 2);
+        if (what.rfind("parse error", 0) == 0)
+            if (const auto colon = what.rfind(": "); colon != std::string::npos)
+                what.erase(0, colon + 2);
+        return what;
     }
 
     bool fail(std::string message) {

@@ -13,7 +13,7 @@ namespace engine {
 
 template <typename... Args>
 class ListenerSet {
-  public:
+public:
     using Handler = std::function<void(Args...)>;
 
     // Returns false (and keeps the first handler) when the pair is already registered.
@@ -59,7 +59,7 @@ class ListenerSet {
             if (!e->removed) e->handler(args...);
     }
 
-  private:
+private:
     struct Entry {
         std::string event;
         std::string name;

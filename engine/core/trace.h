@@ -18,7 +18,7 @@ TraceSink setTraceSink(TraceSink sink);
 
 // Collects every traced line while it lives; restores the previous sink afterwards.
 class ScopedTraceCapture {
-  public:
+public:
     ScopedTraceCapture();
     ~ScopedTraceCapture();
     ScopedTraceCapture(const ScopedTraceCapture&) = delete;
@@ -28,7 +28,7 @@ class ScopedTraceCapture {
     bool contains(std::string_view fragment) const;
     void clear() { lines_.clear(); }
 
-  private:
+private:
     std::vector<std::string> lines_;
     TraceSink previous_;
 };

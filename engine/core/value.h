@@ -17,7 +17,7 @@ using List = std::vector<Value>;
 using Object = std::map<std::string, Value, std::less<>>;
 
 class Value {
-  public:
+public:
     enum class Type { Null, Bool, Int, Double, String, Array, Map };
 
     Value() = default;
@@ -79,7 +79,7 @@ class Value {
     // Structural equality (deep for lists and objects; cycles are not followed past a depth).
     bool operator==(const Value& other) const;
 
-  private:
+private:
     std::variant<std::monostate, bool, std::int64_t, double, std::string, std::shared_ptr<List>,
                  std::shared_ptr<Object>>
         data_;

@@ -14,7 +14,7 @@
 namespace engine {
 
 class Clip : public Container {
-  public:
+public:
     using Script = std::function<void()>;
 
     Clip();
@@ -63,11 +63,11 @@ class Clip : public Container {
 
     Clip* asClip() override { return this; }
 
-  protected:
+protected:
     // Hook for subclasses that need to know a frame arrived before its script (rarely needed).
     virtual void onFrameArrived(int /*frame*/) {}
 
-  private:
+private:
     bool resolve(int frame, std::string_view what) const;
     int resolveLabel(std::string_view label) const;
     void moveTo(int frame);

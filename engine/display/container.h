@@ -11,7 +11,7 @@
 namespace engine {
 
 class Container : public DisplayObject {
-  public:
+public:
     Container();
     ~Container() override;
 
@@ -64,11 +64,11 @@ class Container : public DisplayObject {
     Rect localBounds() const override;
     Container* asContainer() override { return this; }
 
-  protected:
+protected:
     // Places a timeline child among the children by its depth in the timeline.
     void insertTimelineChild(DisplayObjectPtr child, int slot);
 
-  private:
+private:
     void attach(const DisplayObjectPtr& child, int index);
 
     std::vector<DisplayObjectPtr> children_;

@@ -19,7 +19,7 @@ class Container;
 class Stage;
 
 class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
-  public:
+public:
     using Listener = std::function<void(Event&)>;
 
     DisplayObject();
@@ -94,7 +94,7 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
     static std::uint64_t changeCount() { return changeCount_; }
     static void noteChange() { ++changeCount_; }
 
-  private:
+private:
     friend class Container;
     friend class Stage;
 

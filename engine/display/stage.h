@@ -11,7 +11,7 @@
 namespace engine {
 
 class Stage : public Container {
-  public:
+public:
     static constexpr double kWidth = 800;
     static constexpr double kHeight = 480;
 
@@ -41,7 +41,7 @@ class Stage : public Container {
     // The display part of a tick: every-frame notices, then playheads and frame scripts.
     void runFrame();
 
-  private:
+private:
     Point pointer_;
     Handle<DisplayObject> drag_;
     Point dragOffset_;

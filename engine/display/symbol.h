@@ -95,7 +95,7 @@ using SymbolPtr = std::shared_ptr<const SymbolDef>;
 
 // Makes the child instance of a placement (the library, which knows the behaviour classes).
 class SymbolSource {
-  public:
+public:
     virtual ~SymbolSource() = default;
     virtual std::shared_ptr<class DisplayObject> instantiate(const Placement& placement) const = 0;
 };

@@ -9,7 +9,7 @@
 namespace engine {
 
 class TextField : public DisplayObject {
-  public:
+public:
     TextField();
     explicit TextField(const TextDef& def);
 
@@ -24,7 +24,7 @@ class TextField : public DisplayObject {
 
     Rect localBounds() const override { return {0, 0, width_, height_}; }
 
-  private:
+private:
     std::string text_;
     TextStyle style_;
     double width_ = 100;

@@ -26,12 +26,12 @@ struct Recorder {
 };
 
 class TracedClip : public Clip {
-  public:
+public:
     TracedClip() {
         for (int f = 1; f <= 20; ++f) addFrameScript(f, [this, f] { ran(f); });
     }
 
-  private:
+private:
     void ran(int f) {
         const std::string key = name() + ":" + std::to_string(f);
         if (Recorder::trace) Recorder::trace->push_back(key);
@@ -43,7 +43,7 @@ class TracedClip : public Clip {
 };
 
 class Timeline : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         Recorder::trace = &trace;
         Recorder::actions = &actions;

@@ -9,7 +9,7 @@
 namespace engine {
 
 class PointerInput {
-  public:
+public:
     explicit PointerInput(Stage& stage) : stage_(stage) {}
 
     // The object a press at p would reach (the stage when nothing else is hit).
@@ -25,7 +25,7 @@ class PointerInput {
 
     DisplayObject* hovered() const;
 
-  private:
+private:
     void send(DisplayObject* target, std::string_view type, Point p);
     void updateHover(Point p);
 

@@ -11,7 +11,7 @@
 namespace engine {
 
 class ScrollBar : public Clip {
-  public:
+public:
     using OnScroll = std::function<void(double ratio)>;
 
     ScrollBar();
@@ -22,7 +22,7 @@ class ScrollBar : public Clip {
     void setRatio(double ratio);
     bool dragging() const { return dragging_; }
 
-  private:
+private:
     void wire();
     void beginThumbDrag();
     void endThumbDrag();

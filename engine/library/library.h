@@ -16,7 +16,7 @@
 namespace engine {
 
 class BehaviourRegistry {
-  public:
+public:
     using Factory = std::function<std::shared_ptr<Clip>()>;
 
     void add(std::string className, Factory factory);
@@ -27,7 +27,7 @@ class BehaviourRegistry {
     const Factory* find(std::string_view className) const;
     std::vector<std::string> classNames() const;
 
-  private:
+private:
     std::map<std::string, Factory, std::less<>> factories_;
 };
 
@@ -40,7 +40,7 @@ struct LibraryData {
 };
 
 class Library : public SymbolSource {
-  public:
+public:
     explicit Library(LibraryData data, BehaviourRegistry registry = {});
 
     const LibraryData& data() const { return data_; }
@@ -61,7 +61,7 @@ class Library : public SymbolSource {
     // A timeline child, bound but not yet at its frame 1 (its parent builds that once placed).
     std::shared_ptr<DisplayObject> instantiate(const Placement& placement) const override;
 
-  private:
+private:
     std::shared_ptr<Clip> make(const SymbolPtr& symbol) const;
 
     LibraryData data_;

@@ -10,7 +10,7 @@
 namespace engine::testing {
 
 class SymbolBuilder {
-  public:
+public:
     explicit SymbolBuilder(std::string className, int frames = 1);
 
     SymbolBuilder& label(std::string name, int frame);
@@ -30,13 +30,13 @@ class SymbolBuilder {
 
     SymbolDef build() const { return def_; }
 
-  private:
+private:
     Placement& add(Placement p, int first, int last);
     SymbolDef def_;
 };
 
 class FixtureLibrary {
-  public:
+public:
     FixtureLibrary& add(const SymbolBuilder& symbol);
     template <typename T>
     FixtureLibrary& behaviour(std::string className) {
@@ -49,7 +49,7 @@ class FixtureLibrary {
     }
     std::shared_ptr<Library> build() const;
 
-  private:
+private:
     LibraryData data_;
     BehaviourRegistry registry_;
 };

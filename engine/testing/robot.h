@@ -19,12 +19,12 @@
 namespace engine {
 
 class RobotError : public std::runtime_error {
-  public:
+public:
     using std::runtime_error::runtime_error;
 };
 
 class Robot {
-  public:
+public:
     // Writes a PNG of the stage; installed by the renderer (tests without one get an error).
     using Snapshotter =
         std::function<bool(Stage& stage, const std::string& file, std::string& error)>;
@@ -70,7 +70,7 @@ class Robot {
     void setSnapshotter(Snapshotter s) { snapshotter_ = std::move(s); }
     void snapshot(const std::string& file);
 
-  private:
+private:
     std::shared_ptr<Stage> stage_;
     Scheduler scheduler_;
     PointerInput input_;

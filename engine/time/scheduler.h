@@ -13,7 +13,7 @@
 namespace engine {
 
 class Scheduler {
-  public:
+public:
     static constexpr int kFramesPerSecond = 30;
 
     std::int64_t now() const { return now_; }
@@ -48,7 +48,7 @@ class Scheduler {
     // Runs every tick that falls due within the next ms; the clock then reads now + ms.
     void advance(std::int64_t ms, Stage& stage);
 
-  private:
+private:
     static std::int64_t tickTime(std::uint64_t k) {
         return static_cast<std::int64_t>(k * 1000 / kFramesPerSecond);
     }

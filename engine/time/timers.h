@@ -15,7 +15,7 @@ namespace engine {
 using TimerId = std::uint64_t;
 
 class Timers {
-  public:
+public:
     using Callback = std::function<void()>;
 
     // Fires once, delayMs after now (at the first tick at or after that time).
@@ -34,7 +34,7 @@ class Timers {
     // Fires every timer due at now, in due order; timers started meanwhile wait for the next call.
     void runDue(std::int64_t now);
 
-  private:
+private:
     struct Timer {
         TimerId id;
         std::int64_t period;  // 0 for a one-shot

@@ -22,7 +22,7 @@ struct TweenTo {
 };
 
 class Tweens {
-  public:
+public:
     using Callback = std::function<void()>;
 
     TweenId to(std::int64_t now, const DisplayObjectPtr& target, std::int64_t durationMs,
@@ -34,7 +34,7 @@ class Tweens {
     // Moves every tween to its state at now; finished ones call back after they are removed.
     void update(std::int64_t now);
 
-  private:
+private:
     enum Prop { kX, kY, kScaleX, kScaleY, kAlpha, kProps };
     struct Tween {
         TweenId id;
