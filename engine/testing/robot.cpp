@@ -134,9 +134,9 @@ std::string Robot::pathOf(const DisplayObject& o) {
 }
 
 void Robot::snapshot(const std::string& file) {
-    if (!snapshotter_) throw RobotError("snapshot: no renderer is installed");
+    if (!snapshotter_) throw RobotError("no renderer is installed");
     std::string error;
-    if (!snapshotter_(*stage_, file, error)) throw RobotError("snapshot: " + error);
+    if (!snapshotter_(*stage_, file, error)) throw RobotError(error);
 }
 
 }  // namespace engine

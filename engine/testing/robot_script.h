@@ -1,0 +1,43 @@
+// Robot scripts: a plain-text list of robot actions, one per line, for makers and scripted runs.
+//   tap PATH | tap X Y | press PATH | release PATH | drag PATH PATH | wait MS
+//   snapshot FILE | print PATH | # a comment
+// Hosts add their own actions (the game adds print-file). A failing line stops the run and
+// names the line and the action.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/testing/robot.h"
+
+namespace engine {
+
+class RobotScript {
+public:
+    using Action = std::function<void(const std::vector<std::string>& args, std::ostream& out)>;
+
+    explicit RobotScript(Robot& robot);
+
+    // Adds or replaces an action by its first word.
+    void define(std::string name, Action action);
+
+    struct Result {
+        bool ok = true;
+        int lines = 0;      // lines run, including the failing one
+        std::string error;  // "line 3: tap: no object at 'board.key'"
+    };
+    Result run(std::string_view script, std::ostream& out);
+
+    // What `print PATH` writes for one object.
+    static std::string describe(const DisplayObject& o);
+
+private:
+    Robot& robot_;
+    std::map<std::string, Action, std::less<>> actions_;
+};
+
+}  // namespace engine
