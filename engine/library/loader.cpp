@@ -12,10 +12,13 @@
 #include <vector>
 
 #include "engine/core/json.h"
+#include "engine/library/fields.h"
 
 namespace engine {
 
 namespace {
+
+using namespace fields;
 
 // Packages are downloaded, so every size is capped before anything is built from it.
 constexpr std::size_t kMaxFileBytes = 32u * 1024 * 1024;
@@ -30,204 +33,92 @@ constexpr int kMaxFrames = 100000;
 constexpr std::size_t kMaxNesting = 64;  // symbols inside symbols: building recurses once per level
 // Placements of every frame counted through all nesting: a cap on what one symbol can build.
 constexpr std::size_t kMaxBuiltObjects = 200000;
-constexpr std::size_t kMaxNameLength = 256;
-constexpr std::size_t kMaxPathLength = 1024;
-constexpr std::size_t kMaxTextLength = 64 * 1024;
-
-// A fault in one field; the caller that knows the symbol or picture adds where it is.
-struct Fault {
-    std::string field;
-    std::string what;
-};
-
-[[noreturn]] void fail(std::string field, std::string what) {
-    throw Fault{std::move(field), std::move(what)};
-}
-
-std::string join(const std::string& prefix, std::string_view key) {
-    return prefix.empty() ? std::string(key) : prefix + "." + std::string(key);
-}
-
-std::string indexed(const std::string& prefix, std::size_t index) {
-    return prefix + "[" + std::to_string(index) + "]";
-}
-
-const char* typeName(const Value& v) {
-    switch (v.type()) {
-        case Value::Type::Null:
-            return "null";
-        case Value::Type::Bool:
-            return "a boolean";
-        case Value::Type::Int:
-        case Value::Type::Double:
-            return "a number";
-        case Value::Type::String:
-            return "a string";
-        case Value::Type::Array:
-            return "a list";
-        case Value::Type::Map:
-            return "an object";
-    }
-    return "something else";
-}
-
-[[noreturn]] void wrongType(const std::string& field, const char* expected, const Value& v) {
-    fail(field, std::string("expected ") + expected + ", found " + typeName(v));
-}
-
-const Object& objectOf(const Value& v, const std::string& field) {
-    if (!v.isObject()) wrongType(field, "an object", v);
-    return *v.objectPtr();
-}
-
-const List& listOf(const Value& v, const std::string& field, std::size_t maxItems) {
-    if (!v.isList()) wrongType(field, "a list", v);
-    if (v.listPtr()->size() > maxItems)
-        fail(field, "more than " + std::to_string(maxItems) + " entries");
-    return *v.listPtr();
-}
-
-double numberOf(const Value& v, const std::string& field) {
-    if (!v.isNumber()) wrongType(field, "a number", v);
-    const double d = v.asNumber();
-    if (!std::isfinite(d)) fail(field, "the number is not finite");
-    return d;
-}
-
-double numberOr(const Value& obj, std::string_view key, const std::string& prefix,
-                double fallback) {
-    return obj.has(key) ? numberOf(obj.get(key), join(prefix, key)) : fallback;
-}
-
-double positiveAt(const Value& obj, std::string_view key, const std::string& prefix) {
-    if (!obj.has(key)) fail(join(prefix, key), "missing");
-    const double d = numberOf(obj.get(key), join(prefix, key));
-    if (d <= 0) fail(join(prefix, key), "must be greater than 0");
-    return d;
-}
-
-int wholeNumberOf(const Value& v, const std::string& field, int lo, int hi) {
-    if (!v.isNumber()) wrongType(field, "a whole number", v);
-    const double d = v.isInt() ? static_cast<double>(v.asInt()) : v.asNumber();
-    if (!std::isfinite(d) || d != std::floor(d)) fail(field, "expected a whole number");
-    if (d < lo || d > hi) {
-        // Only numbers near the range are written back; a huge one would not fit a long long.
-        const std::string shown = std::abs(d) < 1e15 ? std::to_string(static_cast<long long>(d))
-                                                     : std::string("the number");
-        fail(field, shown + " is outside " + std::to_string(lo) + ".." + std::to_string(hi));
-    }
-    return static_cast<int>(d);
-}
-
-bool boolOr(const Value& obj, std::string_view key, const std::string& prefix, bool fallback) {
-    if (!obj.has(key)) return fallback;
-    const Value& v = obj.get(key);
-    if (!v.isBool()) wrongType(join(prefix, key), "true or false", v);
-    return v.asBool();
-}
-
-const std::string& stringOf(const Value& v, const std::string& field, std::size_t maxLength) {
-    if (!v.isString()) wrongType(field, "a string", v);
-    if (v.asString().size() > maxLength)
-        fail(field, "longer than " + std::to_string(maxLength) + " bytes");
-    return v.asString();
-}
-
-void checkName(const std::string& name, const std::string& field) {
-    if (name.empty()) fail(field, "the name is empty");
-    if (name.size() > kMaxNameLength)
-        fail(field, "the name is longer than " + std::to_string(kMaxNameLength) + " bytes");
-}
-
-std::uint32_t colorOf(const Value& v, const std::string& field) {
-    const std::string& s = stringOf(v, field, 16);
-    const auto hex = [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; };
-    if (s.size() != 7 || s[0] != '#' || !std::all_of(s.begin() + 1, s.end(), hex))
-        fail(field, "expected a colour \"#rrggbb\", found \"" + s + "\"");
-    return static_cast<std::uint32_t>(std::stoul(s.substr(1), nullptr, 16));
-}
-
-// Files come from packages downloaded later: they must stay inside the library's folder.
-std::string relativeFileOf(const Value& v, const std::string& field,
-                           std::initializer_list<std::string_view> extensions,
-                           const FileExists& fileExists) {
-    const std::string& path = stringOf(v, field, kMaxPathLength);
-    if (path.empty()) fail(field, "the path is empty");
-    for (const char c : path)
-        if (static_cast<unsigned char>(c) < 0x20 || c == '\\' || c == ':')
-            fail(field, "'" + path + "': use plain relative paths with '/' only");
-    if (path.front() == '/') fail(field, "'" + path + "': absolute paths are not allowed");
-    std::size_t start = 0;
-    while (start <= path.size()) {
-        const std::size_t end = std::min(path.find('/', start), path.size());
-        if (path.compare(start, end - start, "..") == 0)
-            fail(field, "'" + path + "': '..' is not allowed");
-        start = end + 1;
-    }
-    const auto hasExtension = [&](std::string_view ext) {
-        return path.size() > ext.size() &&
-               path.compare(path.size() - ext.size(), ext.size(), ext) == 0;
-    };
-    if (std::none_of(extensions.begin(), extensions.end(), hasExtension)) {
-        std::string allowed;
-        for (const auto ext : extensions)
-            allowed += (allowed.empty() ? "" : " or ") + std::string(ext);
-        fail(field, "'" + path + "': the file must end in " + allowed);
-    }
-    if (!fileExists || !fileExists(path)) fail(field, "missing file '" + path + "'");
-    return path;
-}
 
 // What the symbols being read may refer to.
+struct Names;
+
+// A translation table: a row per caption, a column per language (or any other choice).
+struct Table {
+    std::vector<std::string> columns;
+    std::map<std::string, std::vector<std::string>, std::less<>> rows;
+};
+using Tables = std::map<std::string, Table, std::less<>>;
+
 struct Names {
     const LibraryData& data;
     std::set<std::string, std::less<>> symbols;
+    const Tables& tables;
 };
 
-void readTransform(const Value& obj, const std::string& prefix, KeyState& state) {
-    state.x = numberOr(obj, "x", prefix, state.x);
-    state.y = numberOr(obj, "y", prefix, state.y);
-    if (obj.has("scale"))
-        state.scaleX = state.scaleY = numberOf(obj.get("scale"), join(prefix, "scale"));
-    state.scaleX = numberOr(obj, "scaleX", prefix, state.scaleX);
-    state.scaleY = numberOr(obj, "scaleY", prefix, state.scaleY);
-    state.rotation = numberOr(obj, "rotation", prefix, state.rotation);
-    state.alpha = numberOr(obj, "alpha", prefix, state.alpha);
-}
+constexpr std::size_t kMaxColumns = 100;
+constexpr std::size_t kMaxRows = 10000;
 
-TextDef readText(const Value& v, const std::string& field) {
-    objectOf(v, field);
-    TextDef text;
-    if (v.has("text")) text.text = stringOf(v.get("text"), join(field, "text"), kMaxTextLength);
-    if (v.has("size")) text.style.size = positiveAt(v, "size", field);
-    if (v.has("color")) text.style.color = colorOf(v.get("color"), join(field, "color"));
-    if (v.has("align")) {
-        const std::string& align = stringOf(v.get("align"), join(field, "align"), 16);
-        if (align == "left")
-            text.style.align = TextAlign::Left;
-        else if (align == "center")
-            text.style.align = TextAlign::Center;
-        else if (align == "right")
-            text.style.align = TextAlign::Right;
-        else
-            fail(join(field, "align"),
-                 "expected \"left\", \"center\" or \"right\", found \"" + align + "\"");
+Table readTable(const Value& v) {
+    objectOf(v, "");
+    Table table;
+    if (!v.has("columns")) fail("columns", "missing");
+    const List& columns = listOf(v.get("columns"), "columns", kMaxColumns);
+    if (columns.empty()) fail("columns", "a table needs at least one column");
+    std::set<std::string, std::less<>> seen;
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        const std::string field = indexed("columns", i);
+        const std::string& name = stringOf(columns[i], field, kMaxNameLength);
+        checkName(name, field);
+        if (!seen.insert(name).second) fail(field, "the column '" + name + "' is there twice");
+        table.columns.push_back(name);
     }
-    text.style.bold = boolOr(v, "bold", field, false);
-    text.style.wrap = boolOr(v, "wrap", field, false);
-    if (v.has("width")) text.width = positiveAt(v, "width", field);
-    if (v.has("height")) text.height = positiveAt(v, "height", field);
-    return text;
+    if (!v.has("rows")) fail("rows", "missing");
+    const Object& rows = objectOf(v.get("rows"), "rows");
+    if (rows.size() > kMaxRows) fail("rows", "more than " + std::to_string(kMaxRows) + " entries");
+    for (const auto& [key, cells] : rows) {
+        const std::string field = join("rows", key);
+        checkName(key, field);
+        const List& texts = listOf(cells, field, kMaxColumns);
+        if (texts.size() != table.columns.size())
+            fail(field, std::to_string(texts.size()) + " texts for " +
+                            std::to_string(table.columns.size()) + " columns");
+        auto& row = table.rows[key];
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            row.push_back(stringOf(texts[i], indexed(field, i), kMaxTextLength));
+    }
+    return table;
 }
 
-RectDef readRect(const Value& v, const std::string& field) {
-    objectOf(v, field);
-    RectDef rect;
-    rect.width = positiveAt(v, "width", field);
-    rect.height = positiveAt(v, "height", field);
-    if (v.has("color")) rect.color = colorOf(v.get("color"), join(field, "color"));
-    rect.fillAlpha = numberOr(v, "alpha", field, 1);
-    return rect;
+// A caption symbol has one frame per column of its table, labelled with the column's name and
+// showing that column's text of its row in a text field named "caption".
+void readCaption(const Value& v, const Tables& tables, SymbolDef& def) {
+    const Value& caption = v.get("caption");
+    objectOf(caption, "caption");
+    if (v.has("frames") || v.has("labels"))
+        fail("caption", "a caption takes its frames and labels from its table");
+    if (!caption.has("table")) fail("caption.table", "missing");
+    const std::string& tableName = stringOf(caption.get("table"), "caption.table", kMaxNameLength);
+    const auto table = tables.find(tableName);
+    if (table == tables.end()) fail("caption.table", "unknown table '" + tableName + "'");
+    if (!caption.has("row")) fail("caption.row", "missing");
+    const std::string& rowName = stringOf(caption.get("row"), "caption.row", kMaxNameLength);
+    const auto row = table->second.rows.find(rowName);
+    if (row == table->second.rows.end())
+        fail("caption.row", "table '" + tableName + "' has no row '" + rowName + "'");
+    const TextDef style =
+        caption.has("text") ? readText(caption.get("text"), "caption.text") : TextDef{};
+    KeyState at;
+    readTransform(caption, "caption", at);
+    const auto& columns = table->second.columns;
+    def.frames = static_cast<int>(columns.size());
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        const int frame = static_cast<int>(i) + 1;
+        def.labels.push_back({columns[i], frame});
+        Placement p;
+        p.kind = Placement::Kind::Text;
+        p.name = "caption";
+        p.text = style;
+        p.text.text = row->second[i];
+        p.firstFrame = p.lastFrame = frame;
+        at.frame = frame;
+        p.keys.push_back(at);
+        def.placements.push_back(std::move(p));
+    }
 }
 
 void readContent(const Value& v, const std::string& field, const Names& names, Placement& p) {
@@ -379,6 +270,7 @@ SymbolPtr readSymbol(const std::string& className, const Value& v, const Names& 
     objectOf(v, "");
     auto def = std::make_shared<SymbolDef>();
     def->className = className;
+    if (v.has("caption")) readCaption(v, names.tables, *def);
     if (v.has("frames")) def->frames = wholeNumberOf(v.get("frames"), "frames", 1, kMaxFrames);
     readLabels(v, *def);
     readStops(v, *def);
@@ -389,6 +281,9 @@ SymbolPtr readSymbol(const std::string& className, const Value& v, const Names& 
         def->clip = Rect{numberOr(clip, "x", "clip", 0), numberOr(clip, "y", "clip", 0),
                          positiveAt(clip, "width", "clip"), positiveAt(clip, "height", "clip")};
     }
+    // Caption texts were placed first; the children go below them.
+    std::vector<Placement> captions = std::move(def->placements);
+    def->placements.clear();
     if (v.has("children")) {
         const List& children = listOf(v.get("children"), "children", kMaxChildren);
         std::vector<bool> named;
@@ -398,8 +293,9 @@ SymbolPtr readSymbol(const std::string& className, const Value& v, const Names& 
             named.push_back(children[i].has("name"));
         }
         nameUnnamed(def->placements, named);
-        checkDuplicateNames(def->placements);
     }
+    for (auto& caption : captions) def->placements.push_back(std::move(caption));
+    checkDuplicateNames(def->placements);
     return def;
 }
 
@@ -508,12 +404,26 @@ void readSounds(const Value& root, const FileExists& fileExists, LibraryData& da
     }
 }
 
-void readSymbols(const Value& root, LibraryData& data) {
+Tables readTables(const Value& root) {
+    Tables tables;
+    if (!root.has("tables")) return tables;
+    for (const auto& [name, v] : objectOf(root.get("tables"), "tables")) {
+        try {
+            checkName(name, "name");
+            tables.emplace(name, readTable(v));
+        } catch (Fault& fault) {
+            throw LocatedFault{"table '" + name + "'", std::move(fault)};
+        }
+    }
+    return tables;
+}
+
+void readSymbols(const Value& root, const Tables& tables, LibraryData& data) {
     if (!root.has("symbols")) return;
     const Object& symbols = objectOf(root.get("symbols"), "symbols");
     if (symbols.size() > kMaxSymbols)
         fail("symbols", "more than " + std::to_string(kMaxSymbols) + " entries");
-    Names names{data, {}};
+    Names names{data, {}, tables};
     for (const auto& [name, _] : symbols) names.symbols.insert(name);
     for (const auto& [name, v] : symbols) {
         try {
@@ -557,7 +467,7 @@ LibraryLoad parseLibrary(std::string_view text, std::string_view fileName,
         data.baseDir = baseDir;
         readPictures(root, fileExists, data);
         readSounds(root, fileExists, data);
-        readSymbols(root, data);
+        readSymbols(root, readTables(root), data);
         load.data = std::move(data);
     } catch (const LocatedFault& located) {
         load.error = message(fileName, located.where, located.fault);

@@ -168,6 +168,35 @@ TEST(LibraryLoader, BuiltLibraryCreatesFrameOneChildrenAndFollowsKeyframes) {
     EXPECT_DOUBLE_EQ(room->child("mover")->x(), 100);  // the last key holds
 }
 
+// One translation table, two languages, used by a caption symbol with a frame behind it.
+const char* kCaptionLibrary = R"({
+  "tables": {"captions": {"columns": ["english", "arabic"],
+                          "rows": {"continue": ["Continue", "\u0645\u062a\u0627\u0628\u0639\u0629"]}}},
+  "symbols": {
+    "ContinueCaption": {"caption": {"table": "captions", "row": "continue", "x": 4, "y": 2,
+                                    "text": {"size": 22, "align": "center", "width": 120, "height": 30}},
+                        "children": [{"name": "frame", "rect": {"width": 128, "height": 34}}]}
+  }
+})";
+
+TEST(LibraryLoader, CaptionsTakeAFramePerColumnOfTheirTable) {
+    const LibraryLoad load = parseLibrary(kCaptionLibrary, "captions.json", "/pkg", nullptr);
+    ASSERT_TRUE(load.data) << load.error;
+    Library library(*load.data);
+    auto caption = library.create("ContinueCaption");
+    ASSERT_TRUE(caption);
+    EXPECT_EQ(caption->totalFrames(), 2);
+    caption->gotoAndStop("arabic");
+    const auto* text = caption->childAs<TextField>("caption");
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->text(), "\u0645\u062a\u0627\u0628\u0639\u0629");
+    EXPECT_DOUBLE_EQ(text->x(), 4);
+    EXPECT_EQ(text->style().align, TextAlign::Center);
+    EXPECT_EQ(caption->childIndex(text), 1);  // above the frame drawn behind it
+    caption->gotoAndStop("english");
+    EXPECT_EQ(caption->childAs<TextField>("caption")->text(), "Continue");
+}
+
 struct BrokenLibrary {
     const char* name;
     std::string json;
@@ -311,6 +340,23 @@ TEST(LibraryLoader, RefusesBrokenLibrariesNamingFileSymbolAndField) {
          "symbol 'Wide': children[399].symbol: builds more than 200000 objects"},
         {"a dot in an instance name", withChild(R"({"picture": "bg", "name": "a.b"})"),
          "symbol 'Main': children[0].name: an instance name cannot hold '.'"},
+        {"caption with its own frames",
+         R"({"tables": {"t": {"columns": ["a"], "rows": {"r": ["x"]}}},)"
+         R"( "symbols": {"C": {"frames": 2, "caption": {"table": "t", "row": "r"}}}})",
+         "symbol 'C': caption: a caption takes its frames and labels from its table"},
+        {"caption of an unknown table",
+         R"({"symbols": {"C": {"caption": {"table": "t", "row": "r"}}}})",
+         "symbol 'C': caption.table: unknown table 't'"},
+        {"caption of an unknown row",
+         R"({"tables": {"t": {"columns": ["a"], "rows": {}}}, "symbols": {"C": {"caption": {"table": "t", "row": "r"}}}})",
+         "symbol 'C': caption.row: table 't' has no row 'r'"},
+        {"a row short of texts",
+         R"({"tables": {"t": {"columns": ["a", "b"], "rows": {"r": ["x"]}}}})",
+         "table 't': rows.r: 1 texts for 2 columns"},
+        {"a column twice", R"({"tables": {"t": {"columns": ["a", "a"], "rows": {}}}})",
+         "table 't': columns[1]: the column 'a' is there twice"},
+        {"a text not a string", R"({"tables": {"t": {"columns": ["a"], "rows": {"r": [3]}}}})",
+         "table 't': rows.r[0]: expected a string, found a number"},
         {"bad colour", withChild(R"({"text": {"color": "#fff"}})"),
          "symbol 'Main': children[0].text.color: expected a colour \"#rrggbb\", found \"#fff\""},
         {"bad align", withChild(R"({"text": {"align": "middle"}})"),
