@@ -1,0 +1,44 @@
+// WebRequests on libcurl's multi interface: http, https and file only, certificates and host
+// names verified, polled once per tick from the game thread.
+#pragma once
+
+#include <map>
+#include <memory>
+
+#include "engine/net/web_requests.h"
+
+namespace engine {
+
+class CurlWebRequests : public WebRequests {
+public:
+    explicit CurlWebRequests(EventQueue& queue);
+    ~CurlWebRequests() override;
+    CurlWebRequests(const CurlWebRequests&) = delete;
+    CurlWebRequests& operator=(const CurlWebRequests&) = delete;
+
+    RequestId fetchText(const std::string& url, const LifeToken& owner, TextHandlers handlers,
+                        const RequestOptions& options = {}) override;
+    RequestId download(const std::string& url, const LifeToken& owner, DownloadHandlers handlers,
+                       const RequestOptions& options = {}) override;
+    void cancel(RequestId id) override;
+    void poll() override;
+    std::size_t activeCount() const override { return transfers_.size(); }
+
+    struct Transfer;
+
+private:
+    RequestId start(const std::string& url, const LifeToken& owner, DownloadHandlers handlers,
+                    const RequestOptions& options);
+    void postProgress(Transfer& transfer, bool final);
+    void finish(Transfer& transfer, int curlCode);
+    void drop(RequestId id);
+
+    EventQueue& queue_;
+    void* multi_ = nullptr;  // CURLM*, kept out of the header
+    RequestId nextId_ = 1;
+    std::map<RequestId, std::unique_ptr<Transfer>> transfers_;
+    // Finished requests whose answers still wait in the queue, so that cancel can stop them too.
+    std::map<RequestId, std::weak_ptr<bool>> answered_;
+};
+
+}  // namespace engine

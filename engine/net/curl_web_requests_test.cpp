@@ -1,0 +1,274 @@
+// CurlWebRequests against the loopback server: every answer a real server (or none) can give.
+#include "engine/net/curl_web_requests.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <thread>
+
+#include "engine/net/testing/loopback_server.h"
+
+namespace engine {
+namespace {
+
+using namespace std::chrono_literals;
+
+struct Outcome {
+    std::optional<std::string> body;
+    std::optional<RequestError> error;
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> progress;
+    std::vector<std::string> order;  // "progress", "done", "failed" as they came
+    bool finished() const { return body || error; }
+};
+
+class CurlWebRequestsTest : public ::testing::Test {
+protected:
+    // Polls like the game's tick would, with a bound so that a broken test ends.
+    bool runUntil(const std::function<bool()>& condition) {
+        const auto deadline = std::chrono::steady_clock::now() + 20s;
+        while (std::chrono::steady_clock::now() < deadline) {
+            web.poll();
+            queue.drain();
+            if (condition()) return true;
+            std::this_thread::sleep_for(1ms);
+        }
+        return false;
+    }
+    bool runUntilIdle() {
+        return runUntil([&] { return web.activeCount() == 0 && queue.empty(); });
+    }
+
+    TextHandlers textInto(Outcome& out) {
+        return {[&out](const std::string& body) {
+                    out.body = body;
+                    out.order.push_back("done");
+                },
+                [&out](const RequestError& e) {
+                    out.error = e;
+                    out.order.push_back("failed");
+                }};
+    }
+    DownloadHandlers downloadInto(Outcome& out) {
+        TextHandlers text = textInto(out);
+        return {[&out](std::uint64_t loaded, std::uint64_t expected) {
+                    out.progress.emplace_back(loaded, expected);
+                    out.order.push_back("progress");
+                },
+                text.done, text.failed};
+    }
+
+    EventQueue queue;
+    CurlWebRequests web{queue};
+    testing::LoopbackServer server;
+    LifeToken owner;
+};
+
+TEST_F(CurlWebRequestsTest, ATextFetchDeliversTheBodyAndSendsTheQuery) {
+    server.script("/games/GetDate1.php", testing::reply("1700000000"));
+    Outcome out;
+    web.fetchText(server.url("/games/GetDate1.php?id=1712345678901"), owner, textInto(out));
+    ASSERT_TRUE(runUntil([&] { return out.finished(); }));
+    EXPECT_EQ(out.body, "1700000000");
+    ASSERT_EQ(server.requests().size(), 1u);
+    EXPECT_EQ(server.requests()[0].params.at("id"), "1712345678901");
+    EXPECT_EQ(server.requests()[0].query, "id=1712345678901");
+}
+
+TEST_F(CurlWebRequestsTest, AnswersWaitForTheNextDrain) {
+    server.script("/a", testing::reply("x"));
+    Outcome out;
+    web.fetchText(server.url("/a"), owner, textInto(out));
+    const auto deadline = std::chrono::steady_clock::now() + 20s;
+    while (queue.empty() && std::chrono::steady_clock::now() < deadline) {
+        web.poll();
+        std::this_thread::sleep_for(1ms);
+    }
+    EXPECT_FALSE(out.finished()) << "nothing runs inside poll";
+    queue.drain();
+    EXPECT_EQ(out.body, "x");
+}
+
+TEST_F(CurlWebRequestsTest, ADownloadReportsProgressUpToTheWholeSize) {
+    const std::string bytes(3 * 1024 * 1024 + 17, 'q');
+    server.script("/rezezudararez/assets/Game2.qpk",
+                  testing::reply(bytes).withType("application/octet-stream"));
+    Outcome out;
+    web.download(server.url("/rezezudararez/assets/Game2.qpk"), owner, downloadInto(out));
+    ASSERT_TRUE(runUntil([&] { return out.finished(); }));
+    ASSERT_EQ(out.body.value_or("").size(), bytes.size());
+    ASSERT_FALSE(out.progress.empty());
+    for (std::size_t i = 0; i < out.progress.size(); ++i) {
+        EXPECT_EQ(out.progress[i].second, bytes.size());
+        if (i > 0) {
+            EXPECT_GT(out.progress[i].first, out.progress[i - 1].first);
+        }
+    }
+    EXPECT_EQ(out.progress.back().first, bytes.size()) << "the last notice says 100 %";
+    EXPECT_EQ(out.order.back(), "done");
+}
+
+TEST_F(CurlWebRequestsTest, AnAnswerWithoutLengthReportsZeroExpected) {
+    server.script("/chunked", testing::reply(std::string(100000, 'c')).chunked());
+    Outcome out;
+    web.download(server.url("/chunked"), owner, downloadInto(out));
+    ASSERT_TRUE(runUntil([&] { return out.finished(); }));
+    EXPECT_EQ(out.body.value_or("").size(), 100000u);
+    ASSERT_FALSE(out.progress.empty());
+    for (const auto& [loaded, expected] : out.progress) EXPECT_EQ(expected, 0u);
+    EXPECT_EQ(out.progress.back().first, 100000u);
+}
+
+TEST_F(CurlWebRequestsTest, FilesAreServedFromAFolder) {
+    const std::string folder = ::testing::TempDir() + "/qe-net-folder";
+    std::filesystem::create_directories(folder + "/verxml");
+    std::ofstream(folder + "/verxml/v.xml") << "<v><New id=\"27\"/></v>";
+    server.serveFolder("/", folder);
+    Outcome out;
+    web.fetchText(server.url("/verxml/v.xml?123"), owner, textInto(out));
+    ASSERT_TRUE(runUntil([&] { return out.finished(); }));
+    EXPECT_EQ(out.body, "<v><New id=\"27\"/></v>");
+    EXPECT_EQ(server.requests()[0].query, "123");
+}
+
+struct FailureCase {
+    const char* what;
+    testing::ScriptedAnswer answer;
+    int status;
+};
+
+TEST_F(CurlWebRequestsTest, NonSuccessStatusesAndCutAnswersAreErrors) {
+    const FailureCase cases[] = {
+        {"not found", testing::reply("missing").withStatus(404), 404},
+        {"server error", testing::reply("oops").withStatus(500), 500},
+        {"no content is not an error", testing::reply().withStatus(204), -1},
+        {"redirect without target", testing::reply().withStatus(302), 302},
+        {"connection dropped half-way", testing::reply(std::string(50000, 'd')).dropped(), 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = "/case-" + std::to_string(&c - cases);
+        server.script(path, c.answer);
+        Outcome text, bytes;
+        web.fetchText(server.url(path), owner, textInto(text));
+        web.download(server.url(path), owner, downloadInto(bytes));
+        ASSERT_TRUE(runUntil([&] { return text.finished() && bytes.finished(); }));
+        for (const Outcome* out : {&text, &bytes}) {
+            if (c.status < 0) {
+                EXPECT_TRUE(out->body.has_value());
+                continue;
+            }
+            ASSERT_TRUE(out->error.has_value());
+            EXPECT_FALSE(out->body.has_value());
+            EXPECT_EQ(out->error->status, c.status);
+            EXPECT_NE(out->error->message, "");
+            EXPECT_EQ(out->order.back(), "failed");
+        }
+    }
+}
+
+TEST_F(CurlWebRequestsTest, ARefusedConnectionIsAnError) {
+    testing::RefusingPort nobody;
+    Outcome out;
+    web.fetchText("http://127.0.0.1:" + std::to_string(nobody.port()) + "/x", owner, textInto(out));
+    ASSERT_TRUE(runUntil([&] { return out.finished(); }));
+    ASSERT_TRUE(out.error.has_value());
+    EXPECT_EQ(out.error->status, 0);
+}
+
+TEST_F(CurlWebRequestsTest, ASilentServerTimesOut) {
+    server.script("/slow", testing::reply("late").held());
+    Outcome out;
+    RequestOptions quick;
+    quick.timeoutMs = 200;
+    web.fetchText(server.url("/slow"), owner, textInto(out), quick);
+    ASSERT_TRUE(runUntil([&] { return out.finished(); }));
+    ASSERT_TRUE(out.error.has_value());
+    EXPECT_NE(out.error->message.find("timed out"), std::string::npos) << out.error->message;
+}
+
+TEST_F(CurlWebRequestsTest, ACancelledRequestDeliversNothing) {
+    server.script("/held", testing::reply(std::string(10000, 'h')).held());
+    Outcome out;
+    const RequestId id = web.download(server.url("/held"), owner, downloadInto(out));
+    ASSERT_TRUE(runUntil([&] { return server.requestCount("/held") == 1; }));
+    web.cancel(id);
+    EXPECT_EQ(web.activeCount(), 0u);
+    server.release();
+    ASSERT_TRUE(runUntilIdle());
+    EXPECT_TRUE(out.order.empty());
+}
+
+TEST_F(CurlWebRequestsTest, ACancelAfterTheAnswerArrivedStillDropsIt) {
+    server.script("/a", testing::reply("x"));
+    Outcome out;
+    const RequestId id = web.fetchText(server.url("/a"), owner, textInto(out));
+    const auto deadline = std::chrono::steady_clock::now() + 20s;
+    while (web.activeCount() > 0 && std::chrono::steady_clock::now() < deadline) {
+        web.poll();
+        std::this_thread::sleep_for(1ms);
+    }
+    ASSERT_FALSE(queue.empty());
+    web.cancel(id);
+    queue.drain();
+    EXPECT_FALSE(out.finished());
+}
+
+TEST_F(CurlWebRequestsTest, ARequestWhoseOwnerHasGoneDeliversNothing) {
+    server.script("/held", testing::reply("late").held());
+    Outcome out;
+    auto shortLived = std::make_unique<LifeToken>();
+    web.download(server.url("/held"), *shortLived, downloadInto(out));
+    ASSERT_TRUE(runUntil([&] { return server.requestCount("/held") == 1; }));
+    shortLived.reset();
+    server.release();
+    ASSERT_TRUE(runUntilIdle());
+    EXPECT_TRUE(out.order.empty());
+}
+
+TEST_F(CurlWebRequestsTest, PackagedFilesLoadThroughFileAddresses) {
+    const std::string file = ::testing::TempDir() + "/qe-net-packaged.bin";
+    std::ofstream(file, std::ios::binary) << "packaged";
+    Outcome found, missing;
+    web.download("file://" + file, owner, downloadInto(found));
+    web.download("file://" + file + ".absent", owner, downloadInto(missing));
+    ASSERT_TRUE(runUntil([&] { return found.finished() && missing.finished(); }));
+    EXPECT_EQ(found.body, "packaged");
+    EXPECT_TRUE(missing.error.has_value());
+}
+
+TEST_F(CurlWebRequestsTest, OnlyWebAndFileAddressesAreFetched) {
+    server.script("/to-file",
+                  testing::reply().withStatus(302).withHeader("Location", "file:///etc/hostname"));
+    server.script("/to-web", testing::reply().withStatus(302).withHeader("Location", "/target"));
+    server.script("/target", testing::reply("arrived"));
+    Outcome ftp, dict, toFile, toWeb;
+    web.fetchText("ftp://127.0.0.1:" + std::to_string(server.port()) + "/x", owner, textInto(ftp));
+    web.fetchText("dict://127.0.0.1:" + std::to_string(server.port()) + "/x", owner,
+                  textInto(dict));
+    web.fetchText(server.url("/to-file"), owner, textInto(toFile));
+    web.fetchText(server.url("/to-web"), owner, textInto(toWeb));
+    ASSERT_TRUE(runUntil([&] {
+        return ftp.finished() && dict.finished() && toFile.finished() && toWeb.finished();
+    }));
+    EXPECT_TRUE(ftp.error.has_value());
+    EXPECT_TRUE(dict.error.has_value());
+    EXPECT_TRUE(toFile.error.has_value()) << "a redirect may not reach local files";
+    EXPECT_EQ(toWeb.body, "arrived");
+}
+
+TEST_F(CurlWebRequestsTest, AnAnswerOverTheLimitIsAnError) {
+    server.script("/big", testing::reply(std::string(5000, 'b')));
+    Outcome out;
+    RequestOptions small;
+    small.maxBytes = 1000;
+    web.fetchText(server.url("/big"), owner, textInto(out), small);
+    ASSERT_TRUE(runUntil([&] { return out.finished(); }));
+    ASSERT_TRUE(out.error.has_value());
+    EXPECT_NE(out.error->message.find("bigger than 1000"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace engine
