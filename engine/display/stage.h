@@ -10,6 +10,7 @@
 
 namespace engine {
 
+// Always made with Stage::create(): input and timers take weak handles to it.
 class Stage : public Container {
 public:
     static constexpr double kWidth = 800;

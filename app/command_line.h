@@ -1,0 +1,24 @@
+// The command line of the quorvel program. Each option is one row of the table in the .cpp,
+// so later options (data folder, settings, scripts) are one row each.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct CommandLine {
+    bool help = false;
+    bool headless = false;
+    std::string snapshot;  // draw once into this PNG and exit
+};
+
+struct CommandLineParse {
+    CommandLine options;
+    std::string error;  // empty when the line was understood
+};
+
+CommandLineParse parseCommandLine(const std::vector<std::string>& args);
+std::string usage(const std::string& program);
+
+}  // namespace app

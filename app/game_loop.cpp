@@ -1,0 +1,45 @@
+#include "app/game_loop.h"
+
+#include <chrono>
+
+#include "app/tick_pacer.h"
+#include "engine/render/pointer_forwarder.h"
+
+namespace app {
+
+namespace {
+
+std::int64_t nowMs() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+// The window's notices: the pointer goes to the stage, the rest to the lifecycle.
+class LoopEvents : public engine::PointerForwarder {
+public:
+    LoopEvents(LoopParts& parts) : PointerForwarder(parts.window, parts.input), parts_(parts) {}
+    void playerActive() override { parts_.lifecycle.playerActive(nowMs()); }
+    void wentToBackground() override { parts_.lifecycle.wentToBackground(); }
+
+private:
+    LoopParts& parts_;
+};
+
+}  // namespace
+
+void runGameLoop(LoopParts parts) {
+    LoopEvents events(parts);
+    TickPacer pacer(nowMs(), engine::Scheduler::kFramesPerSecond);
+    parts.lifecycle.playerActive(nowMs());
+    while (!events.closed() && !parts.lifecycle.exitRequested()) {
+        parts.window.pollEvents(events);
+        for (int n = pacer.due(nowMs()); n > 0; --n) parts.scheduler.tick(parts.stage);
+        parts.lifecycle.checkIdle(nowMs());
+        if (parts.window.drawIfChanged(parts.stage)) continue;
+        // Nothing new to show: sleep until the next tick unless the player does something.
+        const auto wait = static_cast<int>(pacer.untilNext(nowMs()));
+        if (wait > 0) parts.window.pollEvents(events, wait);
+    }
+}
+
+}  // namespace app

@@ -1,0 +1,71 @@
+#include "app/lifecycle.h"
+
+#include <gtest/gtest.h>
+
+namespace app {
+namespace {
+
+class LifecycleNotices : public ::testing::Test {
+protected:
+    engine::EventQueue queue;
+    Lifecycle lifecycle{queue};
+    int idle = 0, background = 0;
+    void SetUp() override {
+        lifecycle.onIdle([this] { ++idle; });
+        lifecycle.onBackground([this] { ++background; });
+    }
+};
+
+TEST_F(LifecycleNotices, IdleComesOnceAfterTheThresholdAndAgainAfterNewInput) {
+    lifecycle.setIdleThreshold(40);
+    lifecycle.playerActive(0);
+    lifecycle.checkIdle(39'999);
+    queue.drain();
+    EXPECT_EQ(idle, 0);
+    lifecycle.checkIdle(40'000);
+    lifecycle.checkIdle(80'000);
+    EXPECT_EQ(idle, 0);  // queued for the next tick, not run at once
+    queue.drain();
+    EXPECT_EQ(idle, 1);
+    lifecycle.playerActive(90'000);
+    lifecycle.checkIdle(129'999);
+    lifecycle.checkIdle(130'000);
+    queue.drain();
+    EXPECT_EQ(idle, 2);
+}
+
+TEST_F(LifecycleNotices, WithoutAThresholdThePlayerIsNeverIdle) {
+    lifecycle.checkIdle(1'000'000);
+    queue.drain();
+    EXPECT_EQ(idle, 0);
+}
+
+TEST_F(LifecycleNotices, BackgroundIsQueuedAndExitIsRemembered) {
+    lifecycle.wentToBackground();
+    EXPECT_EQ(background, 0);
+    queue.drain();
+    EXPECT_EQ(background, 1);
+    EXPECT_FALSE(lifecycle.exitRequested());
+    lifecycle.exit();
+    EXPECT_TRUE(lifecycle.exitRequested());
+}
+
+TEST(Lifecycle, TheVersionComesFromTheBuild) {
+    EXPECT_EQ(Lifecycle::version(), "1.0.0");
+}
+
+TEST(Lifecycle, NoticesOfALifecycleThatIsGoneAreDropped) {
+    engine::EventQueue queue;
+    int idle = 0;
+    {
+        Lifecycle gone(queue);
+        gone.onIdle([&] { ++idle; });
+        gone.setIdleThreshold(1);
+        gone.checkIdle(5000);
+    }
+    queue.drain();
+    EXPECT_EQ(idle, 0);
+}
+
+}  // namespace
+}  // namespace app
