@@ -1,0 +1,162 @@
+// LevelBoard: the controller of one level. Its labelled frames are the level's screens; its
+// operations run play: save and restore, inventory and pickup flight, drag and drop, examine,
+// navigation, hints, clock, pause, sound and the end screen. Levels differ only through the
+// settings, the content tables and the virtual operations below.
+#pragma once
+
+#include <array>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/handle.h"
+#include "engine/display/clip.h"
+#include "engine/display/text_field.h"
+#include "engine/input/scroll_bar.h"
+#include "engine/time/scheduler.h"
+#include "level_runtime/board_settings.h"
+#include "level_runtime/inventory_slot.h"
+#include "level_runtime/level_save.h"
+#include "level_runtime/level_shell.h"
+#include "level_runtime/level_state.h"
+
+namespace level_runtime {
+
+class LevelRoot;
+
+class LevelBoard : public engine::Clip {
+public:
+    LevelBoard(BoardSettings settings, LevelContent content);
+    ~LevelBoard() override;
+
+    // The board of the package that holds any object (null outside a package).
+    static LevelBoard* of(const engine::DisplayObject& inside);
+
+    // ---- Fields, under the game's names.
+    SharedObject sharedobj;
+    bool sount = false;
+    bool pausevar = false;
+    std::vector<std::string> strInventoryObject;
+    engine::ScrollBar* mcScrollbar = nullptr;
+    double nums = 0;
+    int inventaryitemcount = kInventorySlots;
+    std::array<bool, kInventorySlots + 1> placed{};  // placed[k]: slot k holds an item
+    std::vector<double> posXarray, posYarray;        // home of slot k at index k
+    engine::Handle<InventorySlot> globalMc;
+    bool clicked = false;
+    std::string lastFrame;
+    std::string lastobj;
+    std::string backFrame;
+    std::string mainstring;
+    engine::TimerId id = 0;
+    std::string min, sec;
+    LevelBoard* mcCustom = nullptr;
+    LevelShell* Mc_root = nullptr;
+
+    // ---- Lifecycle and save (start, inst, game).
+    void call();
+    void clean();
+    void playfn();
+    void playfn1();
+    void continuefun();
+    void backfn();
+    void sharedfun();
+    void startgame();
+    void updateCoins();
+
+    // ---- Inventory and pickup flight.
+    void clickFunction(int kind, const std::string& flag);
+    int checkEmpyplace() const;
+    void OncompleteFunction(int slot, int kind, const engine::ClipPtr& flying,
+                            const std::string& flag);
+    void OncompleteFunction1();
+    void visiblefalse(int kind);
+    void visibletrue(int kind);
+    void rearrange();
+    void restore();
+    void hideinventary();
+    void ScrollbarContentExampleView();
+    void update(double ratio);
+    virtual void mouseOver(InventorySlot& slot);
+    virtual void mouseOut(InventorySlot& slot);
+
+    // ---- Drag, drop and examine.
+    void downFun(InventorySlot& slot);
+    void upFun();
+    void upFun1();
+    void innerWindowFunc();
+    bool checkvariables(int n, std::string_view prefix) const;
+
+    // ---- Navigation and hints.
+    void zoomFun(engine::Event& e);
+    void hintfun(int number);
+    void roll1fun1(engine::Event& e);
+
+    // ---- Clock, pause, sound, end screen.
+    void interaction();
+    void timerfun();
+    virtual void timerFun(int minutes, int seconds);
+    virtual void callApp();
+    void pauseGame();
+    void soundreset();
+    void soundActions();
+    void playsound(std::string_view name);
+    void removel();
+    void playagnfn();
+    void ff();
+    void checkRFun();
+    void rFun();
+    void shared_object();
+
+    // ---- Helpers for the level's own code and widgets.
+    LevelRoot* root() const;
+    LevelState& state() const;
+    LevelShell* shell() const;  // Mc_root once play has begun, else the root's parentContainer
+    // Sets a flag of the state record and writes the same value into the LevelSave at once.
+    void setFlag(std::string_view name, bool value = true);
+    InventorySlot* slot(int k) const;
+    engine::Container* inventoryContainer() const;  // mcContent.mcContainer
+    // A one-shot that fires only while the board still shows the screen it was started on.
+    void screenTimer(std::int64_t ms, std::function<void()> fn);
+    // The slots a pickup flight is flying to, reserved from the tap until the landing.
+    const std::set<int>& reservedSlots() const { return reserved_; }
+    const BoardSettings& settings() const { return settings_; }
+    const LevelContent& content() const { return content_; }
+    const ScreenRow* screen(std::string_view label) const;
+    engine::Scheduler& scheduler() const;
+    void stopSounds() const;
+
+protected:
+    // Whether a press on an examinable item may open its view on this screen.
+    virtual bool examineAllowed(std::string_view label) const;
+    // The close step of an inner view (closeBtn).
+    virtual void closeStep();
+    void removeFromStrip(InventorySlot& s);  // hidden, free, strip closed up
+    // The scripts of "start", "inst", "game" and "cong"; a level that adds steps calls these.
+    virtual void startFrame();
+    virtual void instFrame();
+    virtual void gameFrame();
+    virtual void congFrame();
+
+    BoardSettings settings_;
+    LevelContent content_;
+
+private:
+    void onFrameArrived(int frame) override;
+    void enterScreen(const ScreenRow& row);
+    void wireSlot(InventorySlot& s);
+    void unwireSlot(InventorySlot& s, bool keepHover);
+    bool fires(const DropRule& rule, const std::string& tag, InventorySlot& s) const;
+    void fire(const DropRule& rule, InventorySlot& s, int slotNumber);
+    void goAfter(int delayMs, std::string label);
+    void navigate(const std::string& label, NavSound sound);
+    std::string stageHandler() const;
+    void boarn();
+    void died();
+
+    std::set<int> reserved_;
+    std::uint64_t screenVisit_ = 0;
+};
+
+}  // namespace level_runtime

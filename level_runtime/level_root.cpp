@@ -1,0 +1,44 @@
+#include "level_runtime/level_root.h"
+
+#include "level_runtime/level_board.h"
+
+namespace level_runtime {
+
+LevelRoot::LevelRoot(std::shared_ptr<const LevelServices> services, int levelNumber,
+                     std::unique_ptr<LevelState> state)
+    : services_(std::move(services)), packageNumber_(levelNumber), state_(std::move(state)) {
+    addFrameScript(1, [this] { firstFrame(); });
+}
+
+LevelRoot::~LevelRoot() = default;
+
+void LevelRoot::firstFrame() {
+    stop();
+    ycon = true;
+    bbj = engine::Value::object();
+    languge = "english";
+    WalkThrough_url_no = packageNumber_;
+}
+
+LevelBoard* LevelRoot::gameMc() const {
+    return childAs<LevelBoard>("gameMc");
+}
+
+void LevelRoot::getAccess(LevelShell& shell, engine::Value options, std::string language) {
+    languge = std::move(language);
+    parentContainer = &shell;
+    obj = std::move(options);
+    ycon = true;
+    shell.responseFun();
+    bbj = shell.levelSlot("Game" + std::to_string(WalkThrough_url_no));
+    if (!bbj.isObject()) bbj = engine::Value::object();
+    if (LevelBoard* board = gameMc()) board->call();
+}
+
+LevelRoot* LevelRoot::of(const engine::DisplayObject& inside) {
+    for (const engine::DisplayObject* at = &inside; at; at = at->parent())
+        if (auto* root = dynamic_cast<const LevelRoot*>(at)) return const_cast<LevelRoot*>(root);
+    return nullptr;
+}
+
+}  // namespace level_runtime

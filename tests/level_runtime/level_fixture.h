@@ -1,0 +1,71 @@
+// One fixture for every test of the test level: a robot, the recording shell and sound, the
+// package loaded and handed to the shell as the shell does, and short ways through the level.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "engine/display/text_field.h"
+#include "engine/testing/robot.h"
+#include "level_runtime/level_board.h"
+#include "level_runtime/level_root.h"
+#include "tests/level_runtime/recording_shell.h"
+#include "tests/level_runtime/test_level.h"
+
+namespace level_runtime::testing {
+
+class LevelTest : public ::testing::Test {
+public:
+    // Loads the package anew (a fresh visit) and runs getAccess.
+    void load(BoardSettings settings = testBoardSettings(),
+              LevelContent content = testLevelContent(), BoardFactory makeBoard = {}) {
+        if (root) robot.stage().removeChild(root.get());
+        root.reset();
+        services = std::make_shared<LevelServices>();
+        services->scheduler = &robot.scheduler();
+        services->sound = &sound;
+        library = makeTestLevelLibrary(services, std::move(settings), std::move(content),
+                                       std::move(makeBoard));
+        root = std::dynamic_pointer_cast<LevelRoot>(robot.show(*library, "Game7_t", "root"));
+        ASSERT_TRUE(root);
+        root->getAccess(shell, engine::Value::object(), "english");
+    }
+
+    LevelBoard& board() const { return *root->gameMc(); }
+    TestData& state() const { return static_cast<TestData&>(root->state()); }
+    engine::Value save() const { return board().sharedobj.data; }
+    std::string screen() const { return std::string(board().currentLabel()); }
+    std::string text(std::string_view name) const {
+        auto* t = board().childAs<engine::TextField>(name);
+        return t ? t->text() : "<none>";
+    }
+    static std::string slotPath(int k) {
+        return "root.gameMc.mcContent.mcContainer.i" + std::to_string(k);
+    }
+    InventorySlot& slot(int k) const { return *board().slot(k); }
+    void tap(std::string_view name) { robot.tap("root.gameMc." + std::string(name)); }
+
+    // "start" → play → "inst" → "game" → the first room.
+    void newGame() {
+        tap("playbtn");
+        tap("backbtn");
+        robot.advance(40);
+    }
+    // A pickup on the screen shown, through its whole flight and pop-in.
+    void pickUp(std::string_view name) {
+        tap(name);
+        robot.advance(800);
+    }
+    // The shell's slot for the level holds nothing again, as after a finished game.
+    void freshSlot() { shell.slots.set("Game7", engine::Value::object()); }
+    // Leaves and comes back as the shell does: the slot keeps the record.
+    void revisit() { load(); }
+
+    engine::Robot robot;
+    RecordingSound sound;
+    RecordingShell shell;
+    std::shared_ptr<LevelServices> services;
+    std::shared_ptr<engine::Library> library;
+    std::shared_ptr<LevelRoot> root;
+};
+
+}  // namespace level_runtime::testing

@@ -1,0 +1,222 @@
+// "start", binding to the shell's record, save and restore.
+#include "tests/level_runtime/level_fixture.h"
+
+namespace level_runtime::testing {
+namespace {
+
+using engine::Value;
+
+// A record as a game saved on "zoom1" after 42 s with the key in slot 1 leaves it.
+Value savedRecord(std::string_view label = "zoom1") {
+    Value r = Value::object();
+    r.set("saved", "saved");
+    r.set("labelname", label);
+    r.set("timeCount", 42);
+    r.set("keytaken", true);
+    r.set("inven1", Value::list({true, true, 1, "i1"}));
+    return r;
+}
+
+class StartScreen : public LevelTest {};
+
+struct StartCase {
+    const char* name;
+    bool savedGame;
+    std::vector<std::string> taps;
+    const char* screenAfter;
+    bool freshRecord;  // the shell was handed a new empty record
+};
+
+TEST_F(StartScreen, EveryWayThroughStartLeadsWhereItShould) {
+    const StartCase cases[] = {
+        {"no save, play", false, {"playbtn"}, "inst", true},
+        {"save, play", true, {"playbtn"}, "start", false},
+        {"save, popup new game", true, {"playbtn", "sharedPopup.btnPlay"}, "inst", true},
+        {"save, popup continue", true, {"playbtn", "sharedPopup.btnContinue"}, "zoom1", false},
+        {"save, continue button", true, {"continuebtn"}, "zoom1", false},
+        {"inst, back button", false, {"playbtn", "backbtn"}, "main", true},
+    };
+    for (const StartCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        shell = RecordingShell();
+        if (c.savedGame) shell.slots.set("Game7", savedRecord());
+        load();
+        for (const std::string& t : c.taps) {
+            tap(t);
+            if (t == "playbtn" && screen() == "start") {
+                EXPECT_EQ(robot.get("root.gameMc.sharedPopup").visible(), c.savedGame);
+            }
+        }
+        robot.advance(40);
+        EXPECT_EQ(screen(), c.screenAfter);
+        EXPECT_EQ(shell.count("storeData1"), c.freshRecord ? 1 : 0);
+        if (c.freshRecord) {
+            EXPECT_EQ(shell.slot(7).size(), c.screenAfter == std::string("main") ? 67u : 0u);
+            EXPECT_FALSE(state().keytaken);
+            EXPECT_TRUE(shell.slot(7).sameAs(save()));
+        }
+        if (std::string(c.screenAfter) == "zoom1") {
+            EXPECT_TRUE(state().keytaken);
+            EXPECT_EQ(state().timeCount, 42);
+        }
+    }
+}
+
+TEST_F(StartScreen, FirstVisitShowsNoContinueAndPlayHandsTheShellAnEmptyRecord) {
+    load();
+    EXPECT_EQ(shell.calls, (std::vector<std::string>{"responseFun", "Game7"}));
+    EXPECT_FALSE(robot.get("root.gameMc.continuebtn").visible());
+    tap("playbtn");
+    EXPECT_EQ(screen(), "inst");
+    EXPECT_EQ(shell.count("storeData1"), 1);
+    EXPECT_EQ(shell.slot(7).size(), 0u);
+}
+
+TEST_F(StartScreen, GetAccessKeepsWhatTheShellHandedOver) {
+    load();
+    EXPECT_EQ(root->WalkThrough_url_no, kTestLevelNumber);
+    EXPECT_EQ(root->languge, "english");
+    Value options = Value::object();
+    options.set("ycon", true);
+    root->getAccess(shell, options, "korean");
+    EXPECT_EQ(root->parentContainer, &shell);
+    EXPECT_TRUE(root->obj.sameAs(options));
+    EXPECT_TRUE(root->ycon);
+    EXPECT_EQ(root->languge, "korean");
+    EXPECT_TRUE(root->bbj.sameAs(shell.slot(7)));
+    EXPECT_EQ(root->gameMc(), &board());
+}
+
+TEST_F(StartScreen, TheSavedGamePopupTakesTheLanguageOfTheVisit) {
+    shell.slots.set("Game7", savedRecord());
+    load();
+    root->getAccess(shell, Value::object(), "french");
+    tap("playbtn");
+    for (const char* part : {"lang1", "btnContinue", "btnPlay"})
+        EXPECT_EQ(robot.label(std::string("root.gameMc.sharedPopup.") + part), "french") << part;
+}
+
+TEST_F(StartScreen, ANewGameLeftBeforeAnythingWasSavedOffersNoContinue) {
+    load();
+    newGame();
+    ASSERT_EQ(screen(), "main");
+    robot.advance(900);  // less than a counted second; "main" writes no `saved`
+    revisit();
+    EXPECT_FALSE(robot.get("root.gameMc.continuebtn").visible());
+}
+
+class SaveAndRestore : public LevelTest {};
+
+TEST_F(SaveAndRestore, ASavedGameResumesOnTheSavedScreenWithFlagsTimeAndInventory) {
+    load();
+    newGame();
+    pickUp("key");
+    tap("zoom1");
+    robot.advance(3000);
+    const int played = state().timeCount;
+    ASSERT_GE(played, 3);
+    revisit();
+    EXPECT_TRUE(robot.get("root.gameMc.continuebtn").visible());
+    tap("continuebtn");
+    robot.advance(40);
+    EXPECT_EQ(screen(), "zoom1");
+    EXPECT_TRUE(state().keytaken);
+    EXPECT_TRUE(state().boxseen);
+    EXPECT_EQ(state().timeCount, played);
+    EXPECT_TRUE(board().placed[1]);
+    EXPECT_TRUE(slot(1).visible());
+    EXPECT_EQ(slot(1).currentFrame(), kKey);
+    EXPECT_EQ(slot(1).strName, "i1");
+    EXPECT_FALSE(board().placed[2]);
+    // The clock text keeps its text until the first counted second shows the saved time + 1.
+    const std::string before = text("timeText");
+    EXPECT_NE(before, "0:0");
+    robot.advance(1000);
+    EXPECT_EQ(state().timeCount, played + 1);
+}
+
+TEST_F(SaveAndRestore, AnInnerViewNeverBecomesTheResumeScreen) {
+    load();
+    newGame();
+    tap("main1");
+    pickUp("paper");
+    robot.tap(slotPath(1));
+    ASSERT_EQ(screen(), "iner1");
+    ASSERT_FALSE(slot(1).visible());
+    robot.advance(1000);
+    revisit();
+    tap("continuebtn");
+    robot.advance(40);
+    EXPECT_EQ(screen(), "main1");
+    EXPECT_TRUE(slot(1).visible());  // saved as shown though it was under examination
+    EXPECT_EQ(slot(1).strName, "i2");
+}
+
+TEST_F(SaveAndRestore, AFlagSetAfterCleanIsInTheShellsRecordAtOnce) {
+    load();
+    newGame();
+    board().setFlag("boxseen");
+    EXPECT_TRUE(shell.slot(7).sameAs(save()));
+    EXPECT_TRUE(shell.slot(7).boolAt("boxseen"));
+    pickUp("key");
+    EXPECT_TRUE(shell.slot(7).boolAt("keytaken"));
+    EXPECT_EQ(shell.slot(7).get("inven1"), Value::list({true, true, 1, "i1"}));
+}
+
+TEST_F(SaveAndRestore, ADamagedRecordResumesInTheFirstRoom) {
+    for (const char* label : {"cong", "game", "start", "inst", "nosuchscreen", "iner1", ""}) {
+        SCOPED_TRACE(label);
+        shell = RecordingShell();
+        shell.slots.set("Game7", savedRecord(label));
+        load();
+        tap("continuebtn");
+        robot.advance(40);
+        EXPECT_EQ(screen(), "main");
+        EXPECT_EQ(state().currentlabel, "main");
+    }
+}
+
+TEST_F(SaveAndRestore, EntriesOfTheWrongShapeReadAsEmptyAndFalse) {
+    Value r = savedRecord("main1");
+    r.set("inven1", Value::list({true, true, 1, "i1"}));
+    r.set("inven2", Value::list({true, true, 3}));              // too short
+    r.set("inven3", Value::list({"yes", true, 3, "i3"}));       // occupied is not a Boolean
+    r.set("inven4", Value::list({true, true, "three", "i3"}));  // kind is not a number
+    r.set("inven5", Value::object());                           // not a list
+    r.set("keyhit", "true");                                    // a flag of the wrong type
+    r.set("gemtaken", 1);
+    r.set("timeCount", "many");
+    shell.slots.set("Game7", r);
+    load();
+    tap("continuebtn");
+    robot.advance(40);
+    EXPECT_TRUE(board().placed[1]);
+    for (int k = 2; k <= 5; ++k) {
+        EXPECT_FALSE(board().placed[static_cast<std::size_t>(k)]) << k;
+        EXPECT_FALSE(slot(k).visible()) << k;
+    }
+    EXPECT_FALSE(state().keyhit);
+    EXPECT_FALSE(state().gemtaken);
+    EXPECT_EQ(state().timeCount, 0);
+    // The next pickup fills the first free slot.
+    pickUp("coin");
+    EXPECT_EQ(slot(2).strName, "i5");
+}
+
+TEST_F(SaveAndRestore, GetAccessAgainOnARunningLevelStartsNoSecondClock) {
+    load();
+    newGame();
+    robot.advance(2000);
+    const std::size_t timers = robot.scheduler().timers().count();
+    root->getAccess(shell, Value::object(), "german");
+    root->getAccess(shell, Value::object(), "german");
+    EXPECT_EQ(robot.scheduler().timers().count(), timers);
+    EXPECT_EQ(state().timeCount, 2);
+    EXPECT_TRUE(shell.slot(7).sameAs(save()));
+    robot.advance(1000);
+    EXPECT_EQ(state().timeCount, 3);
+    EXPECT_EQ(root->languge, "german");
+}
+
+}  // namespace
+}  // namespace level_runtime::testing
