@@ -1,0 +1,88 @@
+#include "shell/shell_harness.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace shell::testing {
+
+Settings testSettings() {
+    const SettingsResult loaded = loadSettingsFile(QE_SETTINGS_FILE);
+    if (!loaded.settings) throw std::runtime_error(loaded.error);
+    return *loaded.settings;
+}
+
+ShellHarness::ShellHarness() = default;
+
+ShellHarness::~ShellHarness() {
+    stopRun();
+}
+
+void ShellHarness::start() {
+    progressFile.emplace(folder.path(), kProgressFileName, files, engine::ObjectFileLimits{},
+                         [this] { return clock.wallMs(); });
+    context.emplace(ShellContext{*progressFile, settings,
+                                 ShellServices{adverts, rating, push, social}, audio,
+                                 robot.scheduler(), clock, lifecycle.hooks()});
+    ShellLibraryLoad load = loadShellLibrary(QE_SHELL_LIBRARY, *context);
+    ASSERT_TRUE(load.library) << load.error;
+    library = load.library;
+    shellMc = std::dynamic_pointer_cast<ShellMc>(robot.show(*library, "ShellMc", "shell"));
+    ASSERT_TRUE(shellMc);
+}
+
+void ShellHarness::stopRun() {
+    if (shellMc) robot.stage().removeChild(shellMc.get());
+    shellMc.reset();
+    library.reset();
+    context.reset();
+    progressFile.reset();
+    lifecycle = FakeLifecycle{};
+}
+
+void ShellHarness::restart() {
+    stopRun();
+    start();
+}
+
+engine::Value ShellHarness::file() const {
+    std::ifstream in(folder.file(kProgressFileName), std::ios::binary);
+    if (!in) return {};
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    const engine::JsonResult parsed = engine::parseJson(bytes.str());
+    return parsed.value ? *parsed.value : engine::Value();
+}
+
+void ShellHarness::fireIdle() {
+    ASSERT_TRUE(lifecycle.idle);
+    robot.scheduler().queue().post(lifecycle.idle);
+    robot.ticks(1);
+}
+
+void ShellHarness::fireBackground() {
+    ASSERT_TRUE(lifecycle.background);
+    robot.scheduler().queue().post(lifecycle.background);
+    robot.ticks(1);
+}
+
+void ShellHarness::toLanguageScreen() {
+    press("Titlecontinue34");
+    ASSERT_EQ(mc().currentLabel(), "lang");
+}
+
+void ShellHarness::chooseLanguage(int number) {
+    tap("languagePanel.l" + std::to_string(number));
+}
+
+void ShellHarness::toSeriesScreen() {
+    toLanguageScreen();
+    tap("Titlecontinue");
+    ASSERT_EQ(mc().currentLabel(), "levelselect");
+}
+
+void ShellHarness::toGrid(std::string_view seriesButton) {
+    toSeriesScreen();
+    tap(seriesButton);
+}
+
+}  // namespace shell::testing

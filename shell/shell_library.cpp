@@ -1,0 +1,35 @@
+#include "shell/shell_library.h"
+
+#include "engine/library/loader.h"
+#include "shell/grids.h"
+#include "shell/shell_mc.h"
+#include "shell/small_clips.h"
+#include "shell/start_language_panel.h"
+
+namespace shell {
+
+engine::BehaviourRegistry makeShellRegistry(ShellContext& context) {
+    engine::BehaviourRegistry registry;
+    registry.add("ShellMc", [&context] { return std::make_shared<ShellMc>(context); });
+    registry.add<StartLanguagePanel>(StartLanguagePanel::kClassName);
+    for (const GridDef& grid : kGrids)
+        registry.add(std::string(grid.className),
+                     [&grid] { return std::make_shared<GridClip>(grid); });
+    registry.add<Symbol1copy22_18>("Symbol1copy22_18");
+    registry.add<Symbol8copy34_26>("Symbol8copy34_26");
+    registry.add<sdfledf__290>("sdfledf__290");
+    registry.add<Symbol1copy_2>("Symbol1copy_2");
+    registry.add<Symbol7copy6_283>("Symbol7copy6_283");
+    registry.add<Symbol2copy5_51>("Symbol2copy5_51");
+    registry.add<GFSNcopy2_109>("GFSNcopy2_109");
+    return registry;
+}
+
+ShellLibraryLoad loadShellLibrary(const std::filesystem::path& file, ShellContext& context) {
+    engine::LibraryLoad load = engine::loadLibraryFile(file);
+    if (!load.data) return {nullptr, load.error};
+    return {std::make_shared<engine::Library>(std::move(*load.data), makeShellRegistry(context)),
+            {}};
+}
+
+}  // namespace shell

@@ -1,0 +1,128 @@
+// The start-up sequence of ShellMc's first frame, and the outside services it sets up.
+#include "engine/core/trace.h"
+#include "engine/display/events.h"
+#include "shell/language_names.h"
+#include "shell/shell_mc.h"
+
+namespace shell {
+
+namespace {
+
+constexpr double kIdleThresholdSeconds = 40;
+
+}  // namespace
+
+// The twenty steps, in their order.
+void ShellMc::startUp() {
+    stop();
+    urlstr.clear();
+    Fframe2 = Fframe3 = Fframe4 = 1;
+    currentLevel = "levelselect";
+    if (engine::DisplayObject* title = child("Titlecontinue34"))
+        title->addEventListener(engine::events::kMouseDown, "startFFun",
+                                [this](engine::Event&) { startFFun(); });
+    if (engine::DisplayObject* busy = child("LoaderAnim")) busy->setVisible(false);
+    listenToLifecycle();
+    wirePausePopup();
+    for (int n = 1; n <= kLevelSlots; ++n) game(n) = engine::Value::object();
+    languge = "english";
+    LanguageArray = makeLanguageArray();
+    startAdvertsAndRating();
+    setRecordDefaults();
+    readProgressFile();
+    grantFirstStartGift();
+    _urlStr = context_.settings.ownStorePage();
+    start_push();
+    start_facebook();
+    _image_url = context_.settings.sharePictureAddress();
+}
+
+void ShellMc::listenToLifecycle() {
+    const LifecycleHooks& lifecycle = context_.lifecycle;
+    if (lifecycle.setIdleThreshold) lifecycle.setIdleThreshold(kIdleThresholdSeconds);
+    if (lifecycle.onIdle) lifecycle.onIdle(token_.guard([this] { userIdele(); }));
+    // The stage always fills the window exactly (the engine stretches it): nothing to set here.
+    if (lifecycle.onBackground) lifecycle.onBackground(token_.guard([this] { deActivate(); }));
+}
+
+void ShellMc::wirePausePopup() {
+    engine::Container* popup = containerAt("popupMc");
+    if (!popup) return;
+    popup->setVisible(false);
+    if (engine::DisplayObject* quit = popup->child("quit"))
+        quit->addEventListener(engine::events::kMouseDown, "quitFun",
+                               [this](engine::Event&) { quitFun(); });
+    if (engine::DisplayObject* go = popup->child("continu"))
+        go->addEventListener(engine::events::kMouseDown, "continueFun",
+                             [this](engine::Event&) { continueFun(); });
+}
+
+void ShellMc::startAdvertsAndRating() {
+    banerads = context_.settings.bannerUnit;
+    videoads = context_.settings.interstitialUnit;
+    Rewaredvideoads = context_.settings.rewardedVideoUnit;
+    a_startFun();
+    engine::RatingPrompt& rating = context_.services.rating;
+    if (!rating.isSupported()) return;
+    rating.create("", "Rate This App", "If you like this app, Please rate it 5 stars!");
+    rating.setAutomaticPrompting(false);
+}
+
+void ShellMc::setRecordDefaults() {
+    totalCoins = 0;
+    walkthroughEnabled_.fill(false);
+    giftBox = false;
+    effectsoundoff = true;
+    selectedState = 0;
+    isFacebookAvaiable = true;
+    isGiftBoxAvaiable = true;
+    str3.clear();
+    sharedobj = SaveHolder{};
+    sharedobj3 = engine::Value::object();
+    sharedobj3.set("data", engine::Value::object());
+}
+
+void ShellMc::a_startFun() {
+    engine::Adverts& adverts = context_.services.adverts;
+    if (!adverts.isSupported()) return;
+    adverts.initialise(banerads);
+    adverts.showTopBanner(banerads);
+    adverts.listen(token_, {[this] { onScreenPresented(); }, [this] { onScreenDismissed(); },
+                            [this] { onRewardedVideoRewarded(); }});
+}
+
+void ShellMc::doWatchVideoAction() {
+    // The reward itself belongs to the earn-coins panel.
+    engine::trace("rewarded video: reward due");
+}
+
+void ShellMc::start_push() {
+    const engine::PushNotifications& push = context_.services.push;
+    if (!push.isSupported()) return;
+    if (!push.notificationsAvailable()) return;
+    setupOneSignal();
+}
+
+void ShellMc::setupOneSignal() {
+    context_.services.push.setup(context_.settings.pushApplicationId,
+                                 context_.settings.pushSenderNumber, true);
+}
+
+void ShellMc::start_facebook() {
+    if (!context_.services.social.isSupported()) return;
+    createfacefook();
+}
+
+void ShellMc::createfacefook() {
+    engine::SocialService& social = context_.services.social;
+    if (!social.isSupported()) return;
+    social.initialise(context_.settings.socialApplicationId, "");
+    engine::SocialEvents events;
+    events.signedIn = [this] { onFacebookEvent1(); };
+    events.signedOut = [this] { onFacebookEvent(); };
+    events.signInCancelled = [this] { onFacebookEvent(); };
+    events.signInFailed = [this] { onFacebookEvent(); };
+    social.listen(token_, std::move(events));
+}
+
+}  // namespace shell
