@@ -19,8 +19,14 @@ const std::vector<Option>& options() {
          [](CommandLine& c, const std::string&) { c.help = true; }},
         {"--headless", nullptr, "run without a window (software drawing)",
          [](CommandLine& c, const std::string&) { c.headless = true; }},
-        {"--snapshot", "FILE.png", "draw the first screen into a PNG and exit",
+        {"--snapshot", "FILE.png", "draw the screen into a PNG and exit (after --script)",
          [](CommandLine& c, const std::string& v) { c.snapshot = v; }},
+        {"--script", "FILE", "run the robot actions of FILE headless, then exit",
+         [](CommandLine& c, const std::string& v) { c.script = v; }},
+        {"--data-dir", "DIR", "keep the progress file in DIR",
+         [](CommandLine& c, const std::string& v) { c.dataDir = v; }},
+        {"--settings", "FILE", "read the settings from FILE",
+         [](CommandLine& c, const std::string& v) { c.settings = v; }},
     };
     return table;
 }
@@ -47,8 +53,9 @@ CommandLineParse parseCommandLine(const std::vector<std::string>& args) {
         }
         found->apply(out.options, value);
     }
-    if (out.options.headless && out.options.snapshot.empty() && !out.options.help) {
-        out.error = "--headless needs --snapshot FILE.png (nothing else runs headless yet)";
+    if (out.options.headless && out.options.snapshot.empty() && out.options.script.empty() &&
+        !out.options.help) {
+        out.error = "--headless needs --script FILE or --snapshot FILE.png";
     }
     return out;
 }

@@ -10,7 +10,10 @@ namespace app {
 struct CommandLine {
     bool help = false;
     bool headless = false;
-    std::string snapshot;  // draw once into this PNG and exit
+    std::string snapshot;  // draw once into this PNG and exit (after the script, if any)
+    std::string script;    // robot actions to run headless
+    std::string dataDir;   // the storage folder
+    std::string settings;  // the settings file
 };
 
 struct CommandLineParse {

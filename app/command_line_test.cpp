@@ -15,11 +15,9 @@ TEST(CommandLine, OptionsAreReadAndBadLinesExplained) {
         {{"--help"}, true, false, "", ""},
         {{"--headless", "--snapshot", "a.png"}, false, true, "a.png", ""},
         {{"--snapshot"}, false, false, "", "--snapshot needs FILE.png"},
-        {{"--headless"},
-         false,
-         true,
-         "",
-         "--headless needs --snapshot FILE.png (nothing else runs headless yet)"},
+        {{"--headless"}, false, true, "", "--headless needs --script FILE or --snapshot FILE.png"},
+        {{"--headless", "--script", "walk.txt", "--data-dir", "/tmp/q"}, false, true, "", ""},
+        {{"--settings"}, false, false, "", "--settings needs FILE"},
         {{"--fast"}, false, false, "", "unknown option: --fast"},
     };
     for (const auto& c : cases) {
@@ -30,11 +28,17 @@ TEST(CommandLine, OptionsAreReadAndBadLinesExplained) {
         EXPECT_EQ(p.options.headless, c.headless);
         EXPECT_EQ(p.options.snapshot, c.snapshot);
     }
+    const CommandLineParse full = parseCommandLine(
+        {"--headless", "--script", "walk.txt", "--data-dir", "/tmp/q", "--settings", "s.json"});
+    EXPECT_EQ(full.options.script, "walk.txt");
+    EXPECT_EQ(full.options.dataDir, "/tmp/q");
+    EXPECT_EQ(full.options.settings, "s.json");
 }
 
 TEST(CommandLine, UsageListsEveryOption) {
     const std::string text = usage("quorvel");
-    for (const char* o : {"--help", "--headless", "--snapshot FILE.png"})
+    for (const char* o : {"--help", "--headless", "--snapshot FILE.png", "--script FILE",
+                          "--data-dir DIR", "--settings FILE"})
         EXPECT_NE(text.find(o), std::string::npos) << o;
 }
 

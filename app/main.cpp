@@ -1,14 +1,84 @@
-// quorvel: the game in a window, or headless for tests and makers.
+// quorvel: the game in a window, or headless for tests and makers (--script, --snapshot).
 #include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/game.h"
 #include "app/game_loop.h"
 #include "app/lifecycle.h"
-#include "app/placeholder_scene.h"
 #include "engine/render/snapshot.h"
 #include "engine/render/window.h"
+#include "engine/testing/robot.h"
+#include "engine/testing/robot_script.h"
+#include "shell/robot_actions.h"
+
+namespace {
+
+constexpr std::size_t kMaxScriptBytes = 1024 * 1024;
+
+int fail(const std::string& message) {
+    std::fprintf(stderr, "quorvel: %s\n", message.c_str());
+    return 1;
+}
+
+app::GameOptions gameOptions(const app::CommandLine& options, bool silent) {
+    app::GameOptions game;
+    if (!options.dataDir.empty()) game.dataDir = options.dataDir;
+    game.settingsFile = options.settings;
+    game.silent = silent;
+    return game;
+}
+
+// Headless: the robot drives the game in virtual time; a script's output goes to stdout.
+int runHeadless(const app::CommandLine& options) {
+    engine::Robot robot;
+    app::Lifecycle lifecycle(robot.scheduler().queue());
+    const auto stage = std::static_pointer_cast<engine::Stage>(robot.stage().shared_from_this());
+    std::string error;
+    auto game =
+        app::Game::start(gameOptions(options, true), stage, robot.scheduler(), lifecycle, error);
+    if (!game) return fail(error);
+    robot.setSnapshotter(engine::makeSnapshotter(game->renderSettings()));
+    if (!options.script.empty()) {
+        std::ifstream in(options.script, std::ios::binary);
+        if (!in) return fail("cannot read the script " + options.script);
+        std::ostringstream text;
+        text << in.rdbuf();
+        if (text.str().size() > kMaxScriptBytes) return fail(options.script + " is too large");
+        engine::RobotScript script(robot);
+        shell::definePrintFile(script, game->progressFilePath());
+        const auto result = script.run(text.str(), std::cout);
+        if (!result.ok) return fail(options.script + ": " + result.error);
+    }
+    if (!options.snapshot.empty()) {
+        try {
+            robot.snapshot(options.snapshot);
+        } catch (const engine::RobotError& e) {
+            return fail(e.what());
+        }
+    }
+    return 0;
+}
+
+int runWindow(const app::CommandLine& options) {
+    const auto stage = engine::Stage::create();
+    engine::Scheduler scheduler;
+    engine::PointerInput input(*stage);
+    app::Lifecycle lifecycle(scheduler.queue());
+    std::string error;
+    auto game = app::Game::start(gameOptions(options, false), stage, scheduler, lifecycle, error);
+    if (!game) return fail(error);
+    auto window = engine::Window::open({}, game->renderSettings(), error, stage.get());
+    if (!window) return fail(error);
+    app::runGameLoop({*window, *stage, scheduler, input, lifecycle});
+    return 0;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
@@ -23,34 +93,7 @@ int main(int argc, char** argv) {
         std::printf("%s", app::usage("quorvel").c_str());
         return 0;
     }
-
-    engine::RenderSettings render;
-    if (const auto missing = render.fonts.missing()) {
-        std::fprintf(stderr, "quorvel: %s\n", missing->c_str());
-        return 1;
-    }
-    const auto stagePtr = engine::Stage::create();  // input keeps weak handles to the stage
-    engine::Stage& stage = *stagePtr;
-    engine::Scheduler scheduler;
-    engine::PointerInput input(stage);
-    app::Lifecycle lifecycle(scheduler.queue());
-    app::buildPlaceholderScene(stage, lifecycle);
-
-    if (!options.snapshot.empty()) {
-        std::string error;
-        if (!engine::writeSnapshot(stage, options.snapshot, render, error)) {
-            std::fprintf(stderr, "quorvel: %s\n", error.c_str());
-            return 1;
-        }
-        return 0;
-    }
-
-    std::string error;
-    auto window = engine::Window::open({}, render, error);
-    if (!window) {
-        std::fprintf(stderr, "quorvel: %s\n", error.c_str());
-        return 1;
-    }
-    app::runGameLoop({*window, stage, scheduler, input, lifecycle});
-    return 0;
+    if (const auto missing = engine::RenderSettings{}.fonts.missing()) return fail(*missing);
+    const bool headless = options.headless || !options.script.empty() || !options.snapshot.empty();
+    return headless ? runHeadless(options) : runWindow(options);
 }

@@ -1,0 +1,88 @@
+#include "app/game.h"
+
+#include <filesystem>
+
+#include "engine/audio/mixer_audio.h"
+#include "engine/storage/storage_folder.h"
+#include "shell/shell_library.h"
+
+namespace app {
+
+namespace {
+const std::filesystem::path kAssets = QE_ASSETS_DIR;
+}
+
+std::unique_ptr<Game> Game::start(const GameOptions& options, const engine::StagePtr& stage,
+                                  engine::Scheduler& scheduler, Lifecycle& lifecycle,
+                                  std::string& error) {
+    std::unique_ptr<Game> game(new Game());
+    game->stage_ = stage;
+    game->scheduler_ = &scheduler;
+
+    const std::string settingsFile =
+        options.settingsFile.empty() ? (kAssets / "settings.json").string() : options.settingsFile;
+    auto settings = shell::loadSettingsFile(settingsFile);
+    if (!settings.settings) {
+        error = settings.error;
+        return nullptr;
+    }
+    game->settings_ = *settings.settings;
+
+    const engine::StorageFolderResult folder = engine::openStorageFolder(options.dataDir);
+    if (folder.path.empty()) {
+        error = folder.error;
+        return nullptr;
+    }
+    game->progress_ = std::make_unique<engine::ObjectFile>(folder.path, shell::kProgressFileName);
+
+    game->device_ =
+        engine::makeDeviceServices(game->settings_.deviceServices, stage, scheduler.queue(),
+                                   game->browser_, game->settings_.ownStorePage());
+    game->audio_ = options.silent ? std::make_unique<engine::SilentAudio>() : engine::openAudio();
+    // The stand-ins count down and finished browser launches are reaped once a tick.
+    game->serviceTicks_ =
+        scheduler.every(1000 / engine::Scheduler::kFramesPerSecond, [g = game.get()] {
+            g->device_.tick(g->scheduler_->now());
+            g->browser_.reapFinished();
+        });
+
+    game->context_ = std::make_unique<shell::ShellContext>(shell::ShellContext{
+        *game->progress_, game->settings_, shell::ShellServices::of(game->device_), *game->audio_,
+        scheduler, game->clock_, shell::lifecycleHooksOf(lifecycle)});
+    auto load = shell::loadShellLibrary(kAssets / "shell" / "library.json", *game->context_);
+    if (!load.library) {
+        error = load.error;
+        return nullptr;
+    }
+    game->shellLibrary_ = load.library;
+    game->audio_->registerLibrary(*game->shellLibrary_);
+    game->pictures_ = std::make_shared<engine::PictureFiles>();
+    game->pictures_->addLibrary(game->shellLibrary_->data());
+
+    // The shell starts here: its first frame is the start-up sequence.
+    game->shellClip_ = game->shellLibrary_->create("ShellMc");
+    if (!game->shellClip_) {
+        error = "the shell's library has no ShellMc";
+        return nullptr;
+    }
+    game->shellClip_->setName("ShellMc");
+    stage->addChildAt(game->shellClip_, 0);  // the stand-ins' overlays stay above it
+    return game;
+}
+
+Game::~Game() {
+    if (scheduler_ && serviceTicks_) scheduler_->cancel(serviceTicks_);
+    // The shell's clips hold references into this object: they go first.
+    if (shellClip_ && shellClip_->parent()) shellClip_->parent()->removeChild(shellClip_.get());
+    shellClip_.reset();
+}
+
+engine::RenderSettings Game::renderSettings() const {
+    engine::RenderSettings settings;
+    settings.pictures = [pictures = pictures_](const engine::PictureDef& def) {
+        return pictures->resolve(def);
+    };
+    return settings;
+}
+
+}  // namespace app

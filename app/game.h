@@ -1,0 +1,62 @@
+// Game: everything the game runs with, built once at start: settings, the storage folder and
+// progress file, the device services, sound, and the shell on the stage. The window and the
+// headless runs share it.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/lifecycle.h"
+#include "engine/audio/audio.h"
+#include "engine/library/library.h"
+#include "engine/render/render_settings.h"
+#include "engine/services/browser.h"
+#include "engine/services/clock.h"
+#include "engine/services/device_services.h"
+#include "engine/storage/object_file.h"
+#include "engine/time/scheduler.h"
+#include "shell/shell_context.h"
+
+namespace app {
+
+struct GameOptions {
+    std::optional<std::string> dataDir;  // the storage folder; the XDG one when empty
+    std::string settingsFile;            // assets/settings.json when empty
+    bool silent = false;                 // no sound device (headless runs)
+};
+
+class Game {
+public:
+    // Builds the game on the stage; null with the reason in error when it cannot start.
+    static std::unique_ptr<Game> start(const GameOptions& options, const engine::StagePtr& stage,
+                                       engine::Scheduler& scheduler, Lifecycle& lifecycle,
+                                       std::string& error);
+    ~Game();
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    // Drawing settings that find the pictures of every loaded library.
+    engine::RenderSettings renderSettings() const;
+    const std::string& progressFilePath() const { return progress_->path(); }
+    engine::Clip& shellClip() const { return *shellClip_; }
+
+private:
+    Game() = default;
+
+    engine::StagePtr stage_;
+    shell::Settings settings_;
+    std::unique_ptr<engine::ObjectFile> progress_;
+    engine::DesktopBrowser browser_;
+    engine::SystemClock clock_;
+    engine::DeviceServices device_;
+    std::unique_ptr<engine::Audio> audio_;
+    std::unique_ptr<shell::ShellContext> context_;
+    std::shared_ptr<engine::Library> shellLibrary_;
+    std::shared_ptr<engine::PictureFiles> pictures_;
+    engine::ClipPtr shellClip_;
+    engine::TimerId serviceTicks_ = 0;
+    engine::Scheduler* scheduler_ = nullptr;
+};
+
+}  // namespace app
