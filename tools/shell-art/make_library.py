@@ -1,10 +1,11 @@
 """Writes the shell's clip library: library.json and every SVG in pictures/.
 
-    python3 assets/shell/make_library.py
+    python3 tools/shell-art/make_library.py
 
-The screens, the instance names the shell's code finds, the translation table and the pictures
-all come from here, so the 89 level pictures, the twenty language buttons and the caption
-clips stay one idea each. Edit this file (or make_pictures.py), rerun it, never the output.
+The screens, the instance names the shell's code finds and the pictures all come from here
+(the words from captions.py, the panels from make_panels.py), so the 89 level pictures, the
+twenty language buttons and the caption clips stay one idea each. Edit these files (or the
+picture files make_pictures.py and make_panel_pictures.py), rerun it, never the output.
 """
 import json
 import os
@@ -12,83 +13,15 @@ import sys
 
 sys.dont_write_bytecode = True  # keep the package folder free of caches
 import make_pictures as art  # noqa: E402
+import make_panel_pictures as panel_art  # noqa: E402
+import make_panels as panels  # noqa: E402
+from captions import CAPTIONS, ENDONYMS, LANGUAGES  # noqa: E402
 from make_pictures import BRASS, INK, TEXT  # noqa: E402
+from symbol_kit import (button_symbol, caption_symbol, place, round_button, style,  # noqa: E402
+                        text)
 
 # Writes into assets/shell/ of the repository this tool stands in.
 HERE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "shell")
-
-# The column order is the language numbering: continue buttons jump to frame N for language N.
-LANGUAGES = ["english", "arabic", "danish", "french", "german", "greek", "italian", "japanese",
-             "korean", "malay", "polish", "portuguese", "russian", "spanish", "swedish",
-             "turkish", "vietnamese", "Chinesesimplified", "Chinesetraditional", "dutch"]
-
-# Each language's own name, on its button in the language panel.
-ENDONYMS = ["English", "العربية", "Dansk", "Français", "Deutsch", "Ελληνικά", "Italiano", "日本語",
-            "한국어", "Bahasa Melayu", "Polski", "Português", "Русский", "Español", "Svenska",
-            "Türkçe", "Tiếng Việt", "简体中文", "繁體中文", "Nederlands"]
-
-# Every word the shell's screens show. One row per caption, one text per language, in the
-# order of LANGUAGES.
-CAPTIONS = {
-    "tap_to_start": [
-        "Tap to start", "انقر للبدء", "Tryk for at starte", "Touchez pour commencer",
-        "Zum Starten tippen", "Πατήστε για έναρξη", "Tocca per iniziare", "タップしてスタート",
-        "터치하여 시작", "Ketik untuk mula", "Dotknij, aby zacząć", "Toque para começar",
-        "Нажмите, чтобы начать", "Toca para empezar", "Tryck för att starta",
-        "Başlamak için dokun", "Chạm để bắt đầu", "点击开始", "點擊開始", "Tik om te beginnen"],
-    "select_language": [
-        "Select language", "اختر اللغة", "Vælg sprog", "Choisissez la langue", "Sprache wählen",
-        "Επιλογή γλώσσας", "Scegli la lingua", "言語を選択", "언어 선택", "Pilih bahasa",
-        "Wybierz język", "Escolha o idioma", "Выберите язык", "Elige el idioma", "Välj språk",
-        "Dil seçin", "Chọn ngôn ngữ", "选择语言", "選擇語言", "Kies een taal"],
-    "continue": [
-        "Continue", "متابعة", "Fortsæt", "Continuer", "Weiter", "Συνέχεια", "Continua",
-        "つづける", "계속하기", "Teruskan", "Kontynuuj", "Continuar", "Продолжить", "Continuar",
-        "Fortsätt", "Devam et", "Tiếp tục", "继续", "繼續", "Doorgaan"],
-    "game_paused": [
-        "Game paused", "اللعبة متوقفة مؤقتًا", "Spillet er sat på pause", "Jeu en pause",
-        "Spiel pausiert", "Παύση παιχνιδιού", "Gioco in pausa", "一時停止中", "일시 정지",
-        "Permainan dijeda", "Gra wstrzymana", "Jogo pausado", "Игра на паузе", "Juego en pausa",
-        "Spelet är pausat", "Oyun duraklatıldı", "Trò chơi tạm dừng", "游戏已暂停", "遊戲已暫停",
-        "Spel gepauzeerd"],
-    "please_wait": [
-        "Please wait…", "يرجى الانتظار…", "Vent venligst…", "Veuillez patienter…",
-        "Bitte warten…", "Παρακαλώ περιμένετε…", "Attendere prego…", "お待ちください…",
-        "잠시만 기다려 주세요…", "Sila tunggu…", "Proszę czekać…", "Aguarde…", "Подождите…",
-        "Espera un momento…", "Vänta…", "Lütfen bekleyin…", "Vui lòng chờ…", "请稍候…",
-        "請稍候…", "Even geduld…"],
-    "select_level": [
-        "Select level", "اختر المرحلة", "Vælg bane", "Choisissez un niveau", "Level wählen",
-        "Επιλογή επιπέδου", "Scegli il livello", "ステージを選択", "레벨 선택", "Pilih tahap",
-        "Wybierz poziom", "Escolha o nível", "Выберите уровень", "Elige un nivel", "Välj nivå",
-        "Bölüm seçin", "Chọn màn chơi", "选择关卡", "選擇關卡", "Kies een level"],
-    "loading": [
-        "Loading…", "جارٍ التحميل…", "Indlæser…", "Chargement…", "Wird geladen…", "Φόρτωση…",
-        "Caricamento…", "読み込み中…", "로딩 중…", "Memuatkan…", "Wczytywanie…", "Carregando…",
-        "Загрузка…", "Cargando…", "Laddar…", "Yükleniyor…", "Đang tải…", "加载中…", "載入中…",
-        "Laden…"],
-    "load_error": [
-        "The level could not be loaded. Check your connection and try again.",
-        "تعذّر تحميل المرحلة. تحقّق من اتصالك وحاول مرة أخرى.",
-        "Banen kunne ikke indlæses. Tjek din forbindelse, og prøv igen.",
-        "Impossible de charger le niveau. Vérifiez votre connexion et réessayez.",
-        "Das Level konnte nicht geladen werden. Prüfe deine Verbindung und versuche es erneut.",
-        "Δεν ήταν δυνατή η φόρτωση του επιπέδου. Ελέγξτε τη σύνδεσή σας και δοκιμάστε ξανά.",
-        "Impossibile caricare il livello. Controlla la connessione e riprova.",
-        "ステージを読み込めませんでした。接続を確認して、もう一度お試しください。",
-        "레벨을 불러오지 못했습니다. 연결을 확인한 후 다시 시도하세요.",
-        "Tahap tidak dapat dimuatkan. Semak sambungan anda dan cuba lagi.",
-        "Nie udało się wczytać poziomu. Sprawdź połączenie i spróbuj ponownie.",
-        "Não foi possível carregar o nível. Verifique sua conexão e tente novamente.",
-        "Не удалось загрузить уровень. Проверьте подключение и попробуйте снова.",
-        "No se pudo cargar el nivel. Comprueba tu conexión e inténtalo de nuevo.",
-        "Nivån kunde inte laddas. Kontrollera din anslutning och försök igen.",
-        "Bölüm yüklenemedi. Bağlantınızı kontrol edip tekrar deneyin.",
-        "Không thể tải màn chơi. Hãy kiểm tra kết nối và thử lại.",
-        "无法加载关卡。请检查网络连接后重试。",
-        "無法載入關卡。請檢查網路連線後再試一次。",
-        "Het level kon niet worden geladen. Controleer je verbinding en probeer het opnieuw."],
-}
 
 # The three grids: screen label, grid clip class, first and last level, pages of eight.
 GRIDS = [("g2", 6, "Symbol99xxxcopy9_286", 1, 28),
@@ -105,72 +38,6 @@ LEVEL_SLOTS = [(90 + col * 160, 146 + row * 136) for row in range(2) for col in 
 
 pictures = {}
 symbols = {}
-
-
-def text(value, size_, width, height, color=TEXT, align="center", bold=True, wrap=False):
-    t = {"text": value, "size": size_, "color": color, "align": align, "width": width,
-         "height": height}
-    if bold:
-        t["bold"] = True
-    if wrap:
-        t["wrap"] = True
-    return t
-
-
-def style(size_, width, height, color=TEXT, align="center", wrap=False):
-    t = text("", size_, width, height, color, align, True, wrap)
-    del t["text"]
-    return t
-
-
-def place(kind, value, frames=None, name=None, x=0, y=0, **more):
-    p = {}
-    if name:
-        p["name"] = name
-    p[kind] = value
-    if frames is not None:
-        p["frames"] = frames
-    if x:
-        p["x"] = x
-    if y:
-        p["y"] = y
-    p.update(more)
-    return p
-
-
-def caption_symbol(row, x, y, text_style, children=(), **more):
-    """A caption: one frame per language, labelled with its name, resting where it is sent."""
-    s = {"caption": {"table": "captions", "row": row, "x": x, "y": y, "text": text_style},
-         "stops": list(range(1, len(LANGUAGES) + 1))}
-    if children:
-        s["children"] = list(children)
-    s.update(more)
-    return s
-
-
-def button_symbol(layers, centre, static=()):
-    """A plain button: frames up, over (a little larger) and down (smaller, pressed in).
-
-    layers are placements that follow the state; static ones (hit areas) stay put.
-    """
-    cx, cy = centre
-    children = list(static)
-    for frame, grow, sink in ((1, 1.0, 0), (2, 1.05, 0), (3, 0.95, 2)):
-        for layer in layers:
-            p = dict(layer)
-            p["frames"] = frame
-            if grow != 1.0:
-                p["x"] = round(cx + grow * (layer.get("x", 0) - cx), 2)
-                p["y"] = round(cy + grow * (layer.get("y", 0) - cy) + sink, 2)
-                p["scale"] = round(layer.get("scale", 1) * grow, 4)
-            children.append(p)
-    return {"frames": 3, "button": True, "labels": {"up": 1, "over": 2, "down": 3},
-            "children": children}
-
-
-def round_button(plate, icon, scale=1.0):
-    return button_symbol([place("picture", plate, scale=scale),
-                          place("picture", icon, scale=scale)], (26 * scale, 26 * scale))
 
 
 # --- every screen: pause popup, busy animation, level host --------------------------------
@@ -237,6 +104,10 @@ def language_symbols():
                            x=20 + col * 155, y=76 + row * 56))
     panel.append(place("symbol", "CloseButton", name="mcClose", x=618, y=-14))
     symbols["Symbol1copy4_27"] = {"children": panel}
+    # The same panel inside a level: a veil over the level first, so it reads on any room.
+    veil = place("rect", {"width": 800, "height": 480, "color": INK, "alpha": 0.6}, name="dim",
+                 x=-70, y=-12)
+    symbols["Symbol1copy35_310"] = {"children": [veil] + panel}
     symbols["LanguageContinueButton"] = caption_symbol(
         "continue", 0, 12, style(26, 240, 36, INK), [place("picture", "plate_wide_brass")])
 
@@ -378,6 +249,7 @@ def shell_mc():
          place("text", text("0", 22, 104, 30), frames=TOP_BAR_SCREENS, name="coinTxt",
                x=612, y=11),
          place("symbol", "EarnButton", frames=TOP_BAR_SCREENS, name="earnbtn", x=732, y=2)]
+    c += panels.series_links(SCREENS["levelselect"])
     # grids: each its own grid clip, paging buttons and way back
     for label, frame, cls, _, _ in GRIDS:
         c += [place("symbol", cls, frames=frame, name="TotalLevel"),
@@ -399,9 +271,10 @@ def shell_mc():
                 visible=False),
           place("symbol", "SkipHelpButton", frames=TOP_BAR_SCREENS, name="skipbtn", x=634,
                 y=64, visible=False)]
-    # on every screen: the level host, then (above a hosted level) the popup and busy animation
-    c += [place("symbol", "LevelHost", frames=EVERY_SCREEN, name="MC"),
-          place("symbol", "PausePopup", frames=EVERY_SCREEN, name="popupMc", visible=False),
+    # on every screen: the level host, the panels over it, then the popup and busy animation
+    c.append(place("symbol", "LevelHost", frames=EVERY_SCREEN, name="MC"))
+    c += panels.overlays(1, SCREENS["levelselect"], SHELL_FRAMES, SCREENS["gamepage"])
+    c += [place("symbol", "PausePopup", frames=EVERY_SCREEN, name="popupMc", visible=False),
           place("symbol", "BusyAnimation", frames=EVERY_SCREEN, name="LoaderAnim",
                 visible=False)]
     symbols["ShellMc"] = {"frames": SHELL_FRAMES, "labels": SCREENS,
@@ -452,6 +325,9 @@ def main():
         assert len(texts) == len(LANGUAGES), row
     assert len(ENDONYMS) == len(LANGUAGES)
     pictures.update(art.picture_svgs())
+    more = panel_art.picture_svgs()
+    assert not set(more) & set(pictures), set(more) & set(pictures)
+    pictures.update(more)
     folder = os.path.join(HERE, "pictures")
     os.makedirs(folder, exist_ok=True)
     for name, (_, _, svg_text) in pictures.items():
@@ -465,6 +341,7 @@ def main():
     grid_symbols()
     loading_symbols()
     every_screen_symbols()
+    panels.add_symbols(symbols)
     write_library(os.path.join(HERE, "library.json"))
 
 
