@@ -1,6 +1,10 @@
 # Helpers that give every target of ours the same warnings and layout.
 
 set(QE_WARNINGS -Wall -Wextra -Werror -Wshadow -Wnon-virtual-dtor -Wold-style-cast)
+# GCC 12 reports -Wrestrict on std::string concatenation at -O3 where no overlap can happen.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    list(APPEND QE_WARNINGS -Wno-restrict)
+endif()
 
 # qe_library(NAME SOURCES... [DEPS ...]): a library for one folder; the folder's parent is the include root.
 function(qe_library name)
