@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "level_runtime/level_tables.h"
+#include "level_runtime/widget_habits.h"
 
 namespace level_runtime {
 
@@ -40,6 +41,8 @@ struct BoardSettings {
     // removel leaves the slots' hover listeners in place.
     bool removelKeepsHover = false;
     std::string firstFloorName = "Ground Floor";
+    // How the level's widgets take items, open and rest.
+    WidgetHabits widgets;
 };
 
 // What the level is made of.

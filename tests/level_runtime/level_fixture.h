@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/display/text_field.h"
+#include "engine/services/browser.h"
 #include "engine/testing/robot.h"
 #include "level_runtime/level_board.h"
 #include "level_runtime/level_root.h"
@@ -23,8 +24,10 @@ public:
         services = std::make_shared<LevelServices>();
         services->scheduler = &robot.scheduler();
         services->sound = &sound;
+        services->browser = &browser;
+        services->links = links;
         library = makeTestLevelLibrary(services, std::move(settings), std::move(content),
-                                       std::move(makeBoard));
+                                       std::move(makeBoard), extras);
         root = std::dynamic_pointer_cast<LevelRoot>(robot.show(*library, "Game7_t", "root"));
         ASSERT_TRUE(root);
         root->getAccess(shell, engine::Value::object(), "english");
@@ -63,6 +66,9 @@ public:
     engine::Robot robot;
     RecordingSound sound;
     RecordingShell shell;
+    engine::FakeBrowser browser;
+    LinkPages links;
+    TestLevelExtras extras;  // a test's further screens, kept for every later load
     std::shared_ptr<LevelServices> services;
     std::shared_ptr<engine::Library> library;
     std::shared_ptr<LevelRoot> root;

@@ -28,6 +28,7 @@ BoardSettings testBoardSettings() {
     BoardSettings s;
     s.navigationSound = "arrowsnd_t";
     s.flyingClipClass = "tweenMc_t";
+    s.widgets.itemSound = "itemcollect_t";
     return s;
 }
 
@@ -93,12 +94,6 @@ const char* const kLanguages[] = {"english",
                                   "Chinesetraditional",
                                   "dutch"};
 
-SymbolBuilder caption(const char* cls) {
-    SymbolBuilder b(cls, 20);
-    for (int i = 0; i < 20; ++i) b.label(kLanguages[i], i + 1);
-    return b.rect("r", 100, 30);
-}
-
 SymbolBuilder slotStrip() {
     SymbolBuilder b("McContainer_t");
     b.rect("bg", 50, 600);
@@ -106,14 +101,22 @@ SymbolBuilder slotStrip() {
     return b;
 }
 
-// Screens of the board, by frame.
-enum Frame { kStart = 1, kInst, kGame, kMain, kMain1, kZoom1, kZoom2, kIner1, kCong };
+// Screens of the board, by frame; a test's further screens follow "iner1", before "cong".
+enum Frame { kStart = 1, kInst, kGame, kMain, kMain1, kZoom1, kZoom2, kIner1 };
 
-SymbolBuilder board() {
-    SymbolBuilder b("GameMc_t", kCong);
+SymbolBuilder board(const std::vector<ExtraScreen>& extra) {
+    const int lastScreen = kIner1 + static_cast<int>(extra.size());
+    const int cong = lastScreen + 1;
+    SymbolBuilder b("GameMc_t", cong);
     b.label("start", kStart).label("inst", kInst).label("game", kGame).label("main", kMain);
     b.label("main1", kMain1).label("zoom1", kZoom1).label("zoom2", kZoom2);
-    b.label("iner1", kIner1).label("cong", kCong);
+    b.label("iner1", kIner1).label("cong", cong);
+    for (int i = 0; i < static_cast<int>(extra.size()); ++i) {
+        const ExtraScreen& screen = extra[static_cast<std::size_t>(i)];
+        const int frame = kIner1 + 1 + i;
+        b.label(screen.row.label, frame);
+        for (const Placed& p : screen.children) b.child(p.name, p.symbol, frame, frame, p.x, p.y);
+    }
     // "start" and "inst".
     b.child("playbtn", "Button_t", kStart, kStart, 100, 300);
     b.child("continuebtn", "Button_t", kStart, kStart, 300, 300);
@@ -138,33 +141,41 @@ SymbolBuilder board() {
     b.child("hint2", "Hint_t", kIner1, kIner1, 500, 100);
     b.child("closeBtn", "Button_t", kIner1, kIner1, 350, 400);
     // The controls of every play screen.
-    b.child("mcContent", "McContent_t", kGame, kIner1, 720, 10);
-    b.child("mcScrollbar", "ScrollBar_t", kGame, kIner1, 780, 10);
-    b.text("txtObject", "", 300, 30, kGame, kIner1);
-    b.text("timeText", "", 100, 30, kGame, kIner1);
-    b.text("txtCoins", "", 100, 30, kGame, kIner1);
-    b.child("btnMute", "Toggle_t", kGame, kIner1, 650, 10);
-    b.child("pausebut", "Button_t", kGame, kIner1, 580, 10);
-    b.child("pauseMc", "PauseOverlay_t", kGame, kIner1, 0, 0);
+    b.child("mcContent", "McContent_t", kGame, lastScreen, 720, 10);
+    b.child("mcScrollbar", "ScrollBar_t", kGame, lastScreen, 780, 10);
+    b.text("txtObject", "", 300, 30, kGame, lastScreen);
+    b.text("timeText", "", 100, 30, kGame, lastScreen);
+    b.text("txtCoins", "", 100, 30, kGame, lastScreen);
+    b.child("btnMute", "Toggle_t", kGame, lastScreen, 650, 10);
+    b.child("pausebut", "Button_t", kGame, lastScreen, 580, 10);
+    b.child("pauseMc", "PauseOverlay_t", kGame, lastScreen, 0, 0);
     // "cong".
-    b.text("score", "", 200, 30, kCong, kCong);
-    b.child("playagnbtn", "Button_t", kCong, kCong, 100, 300);
-    b.child("MainMeneumc", "Button_t", kCong, kCong, 300, 300);
+    b.text("score", "", 200, 30, cong, cong);
+    b.child("playagnbtn", "Button_t", cong, cong, 100, 300);
+    b.child("MainMeneumc", "Button_t", cong, cong, 300, 300);
     return b;
 }
 
 }  // namespace
 
+SymbolBuilder languageCaptionSymbol(const std::string& className) {
+    SymbolBuilder b(className, 20);
+    for (int i = 0; i < 20; ++i) b.label(kLanguages[i], i + 1);
+    return b.rect("r", 100, 30);
+}
+
 std::shared_ptr<engine::Library> makeTestLevelLibrary(std::shared_ptr<LevelServices> services,
                                                       BoardSettings settings, LevelContent content,
-                                                      BoardFactory makeBoard) {
+                                                      BoardFactory makeBoard,
+                                                      const TestLevelExtras& extras) {
+    for (const ExtraScreen& screen : extras.screens) content.screens.push_back(screen.row);
     FixtureLibrary lib;
     lib.add(SymbolBuilder("Game7_t").child("gameMc", "GameMc_t", 1, 1))
-        .add(board())
+        .add(board(extras.screens))
         .add(SymbolBuilder("Button_t").button().rect("r", 60, 40))
         .add(SymbolBuilder("Hotspot_t").rect("r", 60, 40))
-        .add(caption("Lang_t"))
-        .add(caption("Caption_t"))
+        .add(languageCaptionSymbol("Lang_t"))
+        .add(languageCaptionSymbol("Caption_t"))
         .add(SymbolBuilder("Popup_t")
                  .rect("veil", 300, 200)
                  .child("lang1", "Lang_t", 1, 1, 0, 0)
@@ -185,9 +196,9 @@ std::shared_ptr<engine::Library> makeTestLevelLibrary(std::shared_ptr<LevelServi
     for (const char* p :
          {"PickupKey_t", "PickupPaper_t", "PickupGem_t", "PickupSeed_t", "PickupCoin_t"})
         lib.add(SymbolBuilder(p).rect("r", 40, 40));
-    lib.behaviour("Game7_t", [services] {
+    lib.behaviour("Game7_t", [services, makeState = extras.makeState] {
         return std::make_shared<LevelRoot>(services, kTestLevelNumber,
-                                           std::make_unique<TestData>());
+                                           makeState ? makeState() : std::make_unique<TestData>());
     });
     lib.behaviour("GameMc_t", [settings, content, makeBoard]() -> std::shared_ptr<engine::Clip> {
         if (makeBoard) return makeBoard(settings, content);
@@ -199,6 +210,7 @@ std::shared_ptr<engine::Library> makeTestLevelLibrary(std::shared_ptr<LevelServi
     engine::BehaviourRegistry widgets;
     addTestWidgets(widgets);
     for (const std::string& cls : widgets.classNames()) lib.behaviour(cls, *widgets.find(cls));
+    if (extras.addSymbols) extras.addSymbols(lib, services);
     auto built = lib.build();
     services->library = built.get();
     return built;
