@@ -4,7 +4,10 @@
 
 #include "engine/audio/mixer_audio.h"
 #include "engine/storage/storage_folder.h"
+#include "levels/testlevel/test_level_package.h"
+#include "shell/package_loader.h"
 #include "shell/shell_library.h"
+#include "shell/shell_mc.h"
 
 namespace app {
 
@@ -38,17 +41,22 @@ std::unique_ptr<Game> Game::start(const GameOptions& options, const engine::Stag
     game->device_ =
         engine::makeDeviceServices(game->settings_.deviceServices, stage, scheduler.queue(),
                                    game->browser_, game->settings_.ownStorePage());
+    game->web_ = std::make_unique<engine::CurlWebRequests>(scheduler.queue());
     game->audio_ = options.silent ? std::make_unique<engine::SilentAudio>() : engine::openAudio();
     // The stand-ins count down and finished browser launches are reaped once a tick.
     game->serviceTicks_ =
         scheduler.every(1000 / engine::Scheduler::kFramesPerSecond, [g = game.get()] {
             g->device_.tick(g->scheduler_->now());
             g->browser_.reapFinished();
+            g->web_->poll();
         });
 
     game->context_ = std::make_unique<shell::ShellContext>(shell::ShellContext{
         *game->progress_, game->settings_, shell::ShellServices::of(game->device_), *game->audio_,
         scheduler, game->clock_, shell::lifecycleHooksOf(lifecycle)});
+    game->context_->web = game->web_.get();
+    game->context_->browser = &game->browser_;
+    game->context_->random = &game->random_;
     auto load = shell::loadShellLibrary(kAssets / "shell" / "library.json", *game->context_);
     if (!load.library) {
         error = load.error;
@@ -67,7 +75,23 @@ std::unique_ptr<Game> Game::start(const GameOptions& options, const engine::Stag
     }
     game->shellClip_->setName("ShellMc");
     stage->addChildAt(game->shellClip_, 0);  // the stand-ins' overlays stay above it
+    if (auto* shellMc = dynamic_cast<shell::ShellMc*>(game->shellClip_.get()))
+        shellMc->setLevelHosting(game->levelHosting());
     return game;
+}
+
+// The packaged levels and what hosting a level needs besides the shell's context. The runtime's
+// test level stands in for level 1 until level 1 is built.
+shell::LevelHosting Game::levelHosting() const {
+    shell::LevelHosting hosting;
+    hosting.packaged[1] = levels::testLevelBuilder(1);
+    hosting.shellLibrary = shellLibrary_;
+    hosting.links = {settings_.photoPage, settings_.blogPage, settings_.socialPage,
+                     settings_.moreGamesPage};
+    hosting.libraryLoaded = [pictures = pictures_](const engine::Library& library) {
+        pictures->addLibrary(library.data());
+    };
+    return hosting;
 }
 
 Game::~Game() {

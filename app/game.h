@@ -10,13 +10,19 @@
 #include "app/lifecycle.h"
 #include "engine/audio/audio.h"
 #include "engine/library/library.h"
+#include "engine/net/curl_web_requests.h"
 #include "engine/render/render_settings.h"
 #include "engine/services/browser.h"
 #include "engine/services/clock.h"
 #include "engine/services/device_services.h"
+#include "engine/services/random_source.h"
 #include "engine/storage/object_file.h"
 #include "engine/time/scheduler.h"
 #include "shell/shell_context.h"
+
+namespace shell {
+struct LevelHosting;
+}
 
 namespace app {
 
@@ -40,15 +46,19 @@ public:
     engine::RenderSettings renderSettings() const;
     const std::string& progressFilePath() const { return progress_->path(); }
     engine::Clip& shellClip() const { return *shellClip_; }
+    engine::WebRequests& webRequests() const { return *web_; }
 
 private:
     Game() = default;
+    shell::LevelHosting levelHosting() const;
 
     engine::StagePtr stage_;
     shell::Settings settings_;
     std::unique_ptr<engine::ObjectFile> progress_;
     engine::DesktopBrowser browser_;
     engine::SystemClock clock_;
+    engine::SystemRandom random_;
+    std::unique_ptr<engine::CurlWebRequests> web_;
     engine::DeviceServices device_;
     std::unique_ptr<engine::Audio> audio_;
     std::unique_ptr<shell::ShellContext> context_;

@@ -101,16 +101,4 @@ bool ShellMc::writeRecord() {
     return context_.progressFile.write(sharedobj3);
 }
 
-void ShellMc::updateCoins() {
-    // The earn-coins panel's own text joins here with the coin economy.
-    sharedobj3.set("tcoin", totalCoins);
-    storeData1();
-    CoinFun();
-}
-
-void ShellMc::CoinFun() {
-    if (auto* text = dynamic_cast<engine::TextField*>(child("coinTxt")))
-        text->setText(std::to_string(totalCoins));
-}
-
 }  // namespace shell

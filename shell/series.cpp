@@ -21,6 +21,7 @@ constexpr SeriesChoice kSeries[] = {{"b1", "g2"}, {"b2", "g4"}, {"b3", "g3"}};
 
 void ShellMc::seriesScreen() {
     skipfun1();
+    setUpCoinEconomy();
     update_ui();
     stop();
     for (const SeriesChoice& series : kSeries)
@@ -103,15 +104,6 @@ void ShellMc::skipfun1() {
         panel->setVisible(false);
     }
     if (engine::DisplayObject* skip = child("skipbtn")) skip->setVisible(false);
-}
-
-void ShellMc::onEarnFun() {
-    earnCoins(JUST_EARN_COINS);
-}
-
-void ShellMc::earnCoins(int state) {
-    // The panel itself arrives with the coin economy; until then an opening only notes why.
-    selectedState = state;
 }
 
 }  // namespace shell

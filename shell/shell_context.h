@@ -5,10 +5,13 @@
 #include <functional>
 
 #include "engine/audio/audio.h"
+#include "engine/net/web_requests.h"
 #include "engine/services/adverts.h"
+#include "engine/services/browser.h"
 #include "engine/services/clock.h"
 #include "engine/services/device_services.h"
 #include "engine/services/push_notifications.h"
+#include "engine/services/random_source.h"
 #include "engine/services/rating_prompt.h"
 #include "engine/services/social_service.h"
 #include "engine/storage/object_file.h"
@@ -56,6 +59,11 @@ struct ShellContext {
     engine::Scheduler& scheduler;
     const engine::Clock& clock;
     LifecycleHooks lifecycle;
+    // The coin economy's outside world. Without web every time request fails; without browser
+    // no page opens; without random every gift draw is the first row.
+    engine::WebRequests* web = nullptr;
+    engine::Browser* browser = nullptr;
+    engine::RandomSource* random = nullptr;
 };
 
 }  // namespace shell

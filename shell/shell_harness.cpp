@@ -23,6 +23,9 @@ void ShellHarness::start() {
     context.emplace(ShellContext{*progressFile, settings,
                                  ShellServices{adverts, rating, push, social}, audio,
                                  robot.scheduler(), clock, lifecycle.hooks()});
+    context->web = web;
+    context->browser = &browser;
+    context->random = &random;
     ShellLibraryLoad load = loadShellLibrary(QE_SHELL_LIBRARY, *context);
     ASSERT_TRUE(load.library) << load.error;
     library = load.library;

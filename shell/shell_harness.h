@@ -11,8 +11,11 @@
 
 #include "engine/audio/recording_audio.h"
 #include "engine/core/json.h"
+#include "engine/net/fake_web_requests.h"
+#include "engine/services/browser.h"
 #include "engine/services/clock.h"
 #include "engine/services/fake_services.h"
+#include "engine/services/random_source.h"
 #include "engine/storage/faulty_file_system.h"
 #include "engine/storage/file_system.h"
 #include "engine/storage/test_folder.h"
@@ -115,6 +118,10 @@ public:
     engine::RecordingAudio audio;
     engine::FakeClock clock{1709640000000};
     FakeLifecycle lifecycle;
+    engine::FakeWebRequests fakeWeb{robot.scheduler().queue()};
+    engine::WebRequests* web = &fakeWeb;  // a test may point it at real requests before start()
+    engine::FakeBrowser browser;
+    engine::FakeRandom random{{0.0}};
 
     std::optional<engine::ObjectFile> progressFile;
     std::optional<ShellContext> context;

@@ -1,7 +1,10 @@
 #include "shell/shell_library.h"
 
 #include "engine/library/loader.h"
+#include "shell/earn_coins_panel.h"
+#include "shell/gift_box.h"
 #include "shell/grids.h"
+#include "shell/loader_bars.h"
 #include "shell/shell_mc.h"
 #include "shell/small_clips.h"
 #include "shell/start_language_panel.h"
@@ -22,6 +25,10 @@ engine::BehaviourRegistry makeShellRegistry(ShellContext& context) {
     registry.add<Symbol7copy6_283>("Symbol7copy6_283");
     registry.add<Symbol2copy5_51>("Symbol2copy5_51");
     registry.add<GFSNcopy2_109>("GFSNcopy2_109");
+    addLevelHostBehaviours(registry);
+    registry.add<Symbol69copy4_270>("Symbol69copy4_270");
+    registry.add<mcSeverNotConnectcopy8_274>("mcSeverNotConnectcopy8_274");
+    registry.add<tfvgdchgcopy_220>("tfvgdchgcopy_220");
     return registry;
 }
 

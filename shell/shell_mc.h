@@ -5,11 +5,13 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/event_queue.h"
+#include "engine/core/handle.h"
 #include "engine/core/value.h"
 #include "engine/display/clip.h"
 #include "shell/hosted_level.h"
@@ -19,9 +21,17 @@ namespace engine {
 class TextField;
 }
 
+namespace level_runtime {
+class LevelBoard;
+class LevelRoot;
+}  // namespace level_runtime
+
 namespace shell {
 
 struct GridDef;
+class LevelHost;
+class PackageLoader;
+struct LevelHosting;
 
 // The holder of CompletedLevels, as a level board holds its LevelSave.
 struct SaveHolder {
@@ -117,6 +127,63 @@ public:
     void onEarnFun();
     void earnCoins(int state = JUST_EARN_COINS);
 
+    // --- Coin economy: earn-coins panel, gift box and time service, puzzle skip ---
+    static constexpr int WATCH_VIDEO_COINS = 10;
+    static constexpr int FB_SHARE_COINS = 50;
+    static constexpr int REQUIRED_SKIP_PUZZLE_COINS = 25;
+    static constexpr std::int64_t kOfflineServerTime = 1505194314;
+    static constexpr int kTotalWaitMinutes = 1440;
+    engine::Handle<engine::TextField> txtCoins_EarnCoins;
+    engine::Handle<engine::DisplayObject> btnClose_EarnCoins;
+    engine::Handle<engine::Clip> mcGiftBox, mcFBShare;
+    engine::Handle<engine::DisplayObject> btnFBShare, mcWatchVideo, btnGetPromoCode;
+    std::int64_t numCurrentTime = 0;
+    bool isCheckingTime = false;
+    bool isGiftOpenTime = false;
+    int totalWaitTime = kTotalWaitMinutes;
+    std::int64_t offlineseverTime = kOfflineServerTime;
+    int randNo1 = 0;
+    int GetId = 0;
+    engine::RequestId timeReq = 0;  // 0 when no time request is pending
+    int timeLoader = 0;             // bumped by each new request; older answers are dropped
+    engine::Handle<engine::Clip> mcSkipPuzzle;
+    std::function<void(bool)> funSuccess;
+    bool isEnoughCoinAvaiable = false;
+
+    void showCoinsPanel(bool show);
+    void addEarnCoinPanel();
+    void checkALLOffers();
+    void earnCoinsActivity(engine::Event& event);
+    void checkYouHaveEnoughCoins();
+    void displayIncentivizedAd();
+    void WatchVideoSuccess();
+    void postFun();
+    void doFacebookAction();
+    void FBShareSuccess();
+    void doPromoCodeAction();
+    void checkGiftBoxEnable();
+    void getGiftOpenTime();
+    void gettime();
+    void htmlLoaded(const std::string& body);
+    void timeloadingError(const engine::RequestError& error);
+    void checkWaitTimeEnded();
+    void giftAvailable();
+    void serverNotConnecting();
+    void doGiftBoxAction();
+    void openGift();
+    void boxcoiFin();
+    void FinboxFun();
+    void getCoinFromGiftBox(int amount);
+    // The level contract's puzzle skip: callback gets true once paid, false when closed.
+    void deductSkipPuzzleCoins(engine::Value a, engine::Value b,
+                               std::function<void(bool)> callback);
+    void mcSkipPuzzleAction(engine::Event& event);
+    bool deductCoins();
+    void updatePanel();
+    void updateCoinsSkipPuzzle();
+    // The time service's answer as whole seconds: 0 unless it reads as a number.
+    static std::int64_t secondsInAnswer(std::string_view body);
+
     // --- Grids ---
     void nextFun1();
     void nextFun2();
@@ -132,6 +199,32 @@ public:
     void fun2(const engine::DisplayObject* target);
     void fun3(const engine::DisplayObject* target);
     bool levelCompleted(int n) const;
+
+    // --- Loading page and level host (loading_page.cpp, level_host.cpp, more_games.cpp,
+    //     in_level_language.cpp) ---
+    std::string strUrl;
+    std::shared_ptr<PackageLoader> loader;  // a new one on every arrival at "gamepage"
+    engine::Value obj;                      // this visit's AccessOptions
+    engine::Handle<level_runtime::LevelRoot> MainRefMc;
+    engine::ClipPtr More;
+    // The packaged levels and the rest the application gives for hosting (before "gamepage").
+    void setLevelHosting(LevelHosting hosting);
+    void funCalGoogleVideo();
+    void Llod();
+    void progressListener(std::uint64_t loaded, std::uint64_t total);
+    void ErrorOnLoading();
+    void refFun();
+    void loadComple();
+    void MainMenu();
+    void shared_object(int levelNumber);
+    void More_object();
+    void EnterFun();
+    void func();
+    void responseFun();
+    void checkRFun();
+    void rFun();
+    void main_langfun();
+    void Titlecontinuefun15();
 
     ShellContext& context() const { return context_; }
 
@@ -166,6 +259,26 @@ private:
     std::array<bool, kLevelSlots + 1> walkthroughEnabled_{};
     HostedLevelFinder findHostedLevel_;
     engine::LifeToken token_;  // service events are dropped once the shell has gone
+
+    // Level hosting.
+    LevelHost& levelHost();
+    level_runtime::LevelBoard* hostedBoard() const;  // MainRefMc's board while it is hosted
+    std::shared_ptr<LevelHost> host_;
+
+    // Coin economy.
+    enum class EarnControl { None, GiftBox, Share, WatchVideo, PromoCode, Close };
+    void setUpCoinEconomy();
+    void takeEarnCoinPanel();
+    void resetGiftTimeFields();
+    void takeSkipPuzzlePanel();
+    EarnControl earnControlOf(const engine::DisplayObject* target) const;
+    bool openingPending() const;
+    engine::DisplayObjectPtr hostedRoot() const;
+    bool skipRequestOpen();
+    void answerSkip(bool paid);
+    void hideSkipPuzzle();
+    engine::Handle<engine::DisplayObject> skipLevel_;  // the level that asked for the skip
+    bool skipHadLevel_ = false;
 };
 
 }  // namespace shell

@@ -91,11 +91,6 @@ void ShellMc::a_startFun() {
                             [this] { onRewardedVideoRewarded(); }});
 }
 
-void ShellMc::doWatchVideoAction() {
-    // The reward itself belongs to the earn-coins panel.
-    engine::trace("rewarded video: reward due");
-}
-
 void ShellMc::start_push() {
     const engine::PushNotifications& push = context_.services.push;
     if (!push.isSupported()) return;

@@ -98,19 +98,20 @@ TEST_F(StartUp, NoPushRegistrationWithoutNotifications) {
     EXPECT_EQ(push.log.count("setup"), 0u);
 }
 
-TEST_F(StartUp, AdvertEventsPauseAndResumeAndTheRewardIsNoted) {
+TEST_F(StartUp, AdvertEventsPauseAndResumeAndTheRewardPaysTenCoins) {
     start();
-    engine::ScopedTraceCapture trace;
     adverts.firePresented();
     robot.ticks(1);
     EXPECT_TRUE(robot.get("shell.popupMc").visible());
     adverts.fireDismissed();
     robot.ticks(1);
     EXPECT_FALSE(robot.get("shell.popupMc").visible());
+    EXPECT_EQ(writes(), 1) << "no level is hosted, so the popup stores nothing";
     adverts.fireRewardDue();
     robot.ticks(1);
-    EXPECT_TRUE(trace.contains("rewarded video"));
-    EXPECT_EQ(writes(), 1) << "no level is hosted, so nothing is stored";
+    EXPECT_EQ(mc().totalCoins, 10);
+    EXPECT_EQ(writes(), 2) << "the reward is written at once";
+    EXPECT_EQ(file().get("tcoin"), engine::Value(10));
 }
 
 TEST_F(StartUp, SignInEventsAreHeardAndChangeNothing) {

@@ -10,7 +10,7 @@
 #include "level_runtime/level_board.h"
 #include "level_runtime/level_root.h"
 #include "tests/level_runtime/recording_shell.h"
-#include "tests/level_runtime/test_level.h"
+#include "levels/testlevel/test_level.h"
 
 namespace level_runtime::testing {
 

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <optional>
 #include <sstream>
+#include <stdexcept>
 
 namespace engine::testing {
 
@@ -108,13 +109,17 @@ void LoopbackServer::Impl::answer(const ScriptedAnswer& scripted, httplib::Respo
     }
 }
 
-LoopbackServer::LoopbackServer() : impl_(std::make_unique<Impl>()) {
+LoopbackServer::LoopbackServer(int port) : impl_(std::make_unique<Impl>()) {
     impl_->server.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
         impl_->handle(request, response);
     });
     // One request per connection, so that stopping never waits for an idle kept-alive client.
     impl_->server.set_keep_alive_max_count(1);
-    port_ = impl_->server.bind_to_any_port("127.0.0.1");
+    if (port == 0)
+        port_ = impl_->server.bind_to_any_port("127.0.0.1");
+    else
+        port_ = impl_->server.bind_to_port("127.0.0.1", port) ? port : 0;
+    if (port_ <= 0) throw std::runtime_error("the loopback server cannot bind its port");
     thread_ = std::thread([this] { impl_->server.listen_after_bind(); });
     while (!impl_->server.is_running()) std::this_thread::yield();
 }

@@ -69,7 +69,8 @@ struct RecordedRequest {
 
 class LoopbackServer {
 public:
-    LoopbackServer();
+    // On a free port, or on the given one (a server "coming back" where clients expect it).
+    explicit LoopbackServer(int port = 0);
     ~LoopbackServer();
     LoopbackServer(const LoopbackServer&) = delete;
     LoopbackServer& operator=(const LoopbackServer&) = delete;

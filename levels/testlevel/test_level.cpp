@@ -1,4 +1,4 @@
-#include "tests/level_runtime/test_level.h"
+#include "levels/testlevel/test_level.h"
 
 #include "engine/input/scroll_bar.h"
 #include "engine/testing/fixture.h"
@@ -6,7 +6,7 @@
 #include "level_runtime/level_board.h"
 #include "level_runtime/level_root.h"
 #include "level_runtime/saved_game_popup.h"
-#include "tests/level_runtime/test_widgets.h"
+#include "levels/testlevel/test_widgets.h"
 
 namespace level_runtime::testing {
 

@@ -1,10 +1,10 @@
-#include "tests/level_runtime/test_widgets.h"
+#include "levels/testlevel/test_widgets.h"
 
 #include "level_runtime/level_board.h"
 #include "level_runtime/level_root.h"
 #include "level_runtime/level_ui.h"
 #include "level_runtime/pickup_item.h"
-#include "tests/level_runtime/test_level.h"
+#include "levels/testlevel/test_level.h"
 
 namespace level_runtime::testing {
 

@@ -1,0 +1,113 @@
+// The draw table of the gift box, the opening animation and the opening's steps on ShellMc:
+// press, draw, the amount shown, the coins booked.
+#include "shell/gift_box.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/trace.h"
+#include "shell/shell_mc.h"
+
+namespace shell {
+
+namespace {
+
+// Each row: the highest roll it covers, the coins, the picture.
+struct DrawRow {
+    int upTo;
+    GiftDraw gift;
+};
+
+constexpr DrawRow kDrawTable[] = {
+    {70, {100, 1}}, {77, {110, 2}}, {83, {120, 3}},  {90, {130, 4}},
+    {95, {140, 5}}, {98, {145, 6}}, {100, {150, 7}},
+};
+
+}  // namespace
+
+int giftRoll(double uniform) {
+    if (!(uniform >= 0)) uniform = 0;  // NaN too
+    return std::clamp(static_cast<int>(std::floor(uniform * 100)) + 1, 1, 100);
+}
+
+GiftDraw giftForRoll(int roll) {
+    for (const DrawRow& row : kDrawTable)
+        if (roll <= row.upTo) return row.gift;
+    return kDrawTable[std::size(kDrawTable) - 1].gift;
+}
+
+tfvgdchgcopy_220::tfvgdchgcopy_220() {
+    addFrameScript(kAmountFrame, [this] {
+        if (ShellMc* shellMc = ShellMc::of(*this)) shellMc->boxcoiFin();
+    });
+    addFrameScript(kLastFrame, [this] {
+        stop();
+        if (ShellMc* shellMc = ShellMc::of(*this)) shellMc->FinboxFun();
+    });
+}
+
+void ShellMc::doGiftBoxAction() {
+    engine::Clip* box = mcGiftBox.lock().get();
+    if (!box || box->currentFrame() != 1) {
+        stopanim();
+        return;
+    }
+    // A second press while the first opening waits for the time service would open twice.
+    if (openingPending()) return;
+    startanim();
+    getGiftOpenTime();
+}
+
+void ShellMc::openGift() {
+    engine::Clip* box = mcGiftBox.lock().get();
+    if (!box || box->currentFrame() != 1) return;
+    const int roll = giftRoll(context_.random ? context_.random->uniform() : 0.0);
+    const GiftDraw gift = giftForRoll(roll);
+    randNo1 = gift.coins;
+    GetId = gift.picture;
+    box->gotoAndStop(3);
+}
+
+void ShellMc::boxcoiFin() {
+    if (engine::Clip* box = mcGiftBox.lock().get())
+        if (auto* amount = dynamic_cast<engine::Clip*>(box->find("mcGiftBox.coinNo")))
+            amount->gotoAndStop(GetId);
+}
+
+void ShellMc::FinboxFun() {
+    if (engine::Clip* box = mcGiftBox.lock().get()) box->gotoAndStop(2);
+    getCoinFromGiftBox(randNo1);
+}
+
+void ShellMc::getCoinFromGiftBox(int amount) {
+    totalCoins += amount;
+    isGiftBoxAvaiable = false;
+    sharedobj3.set("isGiftBoxAvaiable", false);
+    storeData1();
+    checkALLOffers();
+    checkYouHaveEnoughCoins();
+}
+
+void ShellMc::giftAvailable() {
+    engine::Clip* box = mcGiftBox.lock().get();
+    // The opening under way books its own coins; turning the box back now would lose them.
+    if (box && box->currentFrame() == 3) return;
+    isGiftBoxAvaiable = true;
+    sharedobj3.set("isGiftBoxAvaiable", true);
+    storeData1();
+    if (box) {
+        box->gotoAndStop(1);
+        box->setMouseChildren(true);
+    }
+}
+
+void ShellMc::checkWaitTimeEnded() {
+    if (numCurrentTime - numLastGiftOpenTime >= std::int64_t{totalWaitTime} * 60) giftAvailable();
+}
+
+void ShellMc::serverNotConnecting() {
+    if (engine::DisplayObject* popup = find("mcEarnCoins.mcSeverNotConnect"))
+        popup->setVisible(true);
+}
+
+}  // namespace shell

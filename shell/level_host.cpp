@@ -1,0 +1,155 @@
+// Hosting a loaded package: its arrival in MC (`loadComple`), leaving it (`MainMenu`), its
+// completion (`shared_object`), the shell's small answers to a level, and the visit's lifetime.
+#include "shell/level_host.h"
+
+#include "engine/core/trace.h"
+#include "engine/display/container.h"
+#include "shell/shell_mc.h"
+
+namespace shell {
+
+void HostedBoard::pause() {
+    if (board) level_runtime::pauseBoard(*board);
+}
+
+engine::Value HostedBoard::levelSave() {
+    return board ? level_runtime::levelSaveOf(*board) : engine::Value();
+}
+
+void HostedBoard::soundreset() {
+    if (board) board->soundreset();
+}
+
+LevelHost::LevelHost(ShellMc& shellMc, LevelHosting hosting)
+    : shellMc_(shellMc),
+      hosting_(std::make_shared<const LevelHosting>(std::move(hosting))),
+      sound_(shellMc.context().audio) {}
+
+LevelHost::~LevelHost() {
+    // The shell goes: whatever it still hosts goes with it, without waiting for a tick.
+    if (visit_) left_.push_back(std::move(*visit_));
+    visit_.reset();
+    releaseLeft();
+}
+
+std::shared_ptr<level_runtime::LevelServices> LevelHost::makeServices() {
+    auto services = std::make_shared<level_runtime::LevelServices>();
+    services->scheduler = &shellMc_.context().scheduler;
+    services->sound = &sound_;
+    services->browser = shellMc_.context().browser;
+    services->links = hosting_->links;
+    return services;
+}
+
+std::shared_ptr<PackageLoader> LevelHost::makeLoader() {
+    ShellContext& context = shellMc_.context();
+    return std::make_shared<PackageLoader>(hosting_, context.settings.packageEnding, context.web,
+                                           context.scheduler.queue(),
+                                           [this] { return makeServices(); });
+}
+
+ShellSide& LevelHost::host(LoadedPackage package) {
+    if (visit_) leave();
+    auto self = std::static_pointer_cast<ShellMc>(shellMc_.shared_from_this());
+    const int number = package.root->WalkThrough_url_no;
+    visit_ = Visit{std::move(package), std::make_unique<ShellSide>(self, number)};
+    shellMc_.context().audio.registerLibrary(*visit_->package.library);
+    if (hosting_->libraryLoaded) hosting_->libraryLoaded(*visit_->package.library);
+    return *visit_->side;
+}
+
+void LevelHost::leave() {
+    if (!visit_) return;
+    left_.push_back(std::move(*visit_));
+    visit_.reset();
+    // The level's own handler may still be running (its menu button called MainMenu).
+    shellMc_.context().scheduler.queue().post(token_.guard([this] { releaseLeft(); }));
+}
+
+void LevelHost::releaseLeft() {
+    std::vector<Visit> gone;
+    gone.swap(left_);
+    for (Visit& v : gone) {
+        if (!v.package.library) continue;
+        shellMc_.context().audio.forgetLibrary(*v.package.library);
+        if (hosting_->libraryLeft) hosting_->libraryLeft(*v.package.library);
+    }
+    // Root first, then the library and services its clips were made with.
+    for (Visit& v : gone) v.package.root.reset();
+}
+
+HostedLevel* LevelHost::find(engine::DisplayObject& root) {
+    auto* levelRoot = dynamic_cast<level_runtime::LevelRoot*>(&root);
+    hostedBoard_.board = levelRoot ? levelRoot->gameMc() : nullptr;
+    return hostedBoard_.board ? &hostedBoard_ : nullptr;
+}
+
+// ---- ShellMc's side of hosting.
+
+void ShellMc::setLevelHosting(LevelHosting hosting) {
+    host_ = std::make_shared<LevelHost>(*this, std::move(hosting));
+    setHostedLevelFinder([host = std::weak_ptr<LevelHost>(host_)](engine::DisplayObject& root) {
+        auto h = host.lock();
+        return h ? h->find(root) : nullptr;
+    });
+}
+
+LevelHost& ShellMc::levelHost() {
+    if (!host_) setLevelHosting({});
+    return *host_;
+}
+
+void ShellMc::loadComple() {
+    if (!loader) return;
+    loader->onComplete = nullptr;
+    const LoadedPackage package = loader->takeContent();
+    engine::Container* host = containerAt("MC");
+    if (!package.root || !host) return;
+    ShellSide& side = levelHost().host(package);
+    MainRefMc = package.root;
+    package.root->setName(kHostedRootName);
+    host->removeChildren();
+    host->addChild(package.root);
+    if (!obj.isObject()) obj = engine::Value::object();
+    if (!obj.has("ycon")) obj.set("ycon", true);
+    package.root->getAccess(side, obj, languge);
+    if (level_runtime::LevelBoard* board = package.root->gameMc())
+        level_runtime::setPopupLanguage(*board, languge);
+}
+
+void ShellMc::MainMenu() {
+    context_.audio.stopAll();
+    if (HostedLevel* level = hostedLevel()) storeData1(level->levelSave());
+    if (levelHosted()) {
+        engine::Container* host = containerAt("MC");
+        host->removeChildAt(0);
+        levelHost().leave();
+    }
+    gotoAndStop(currentLevel);
+}
+
+void ShellMc::shared_object(int levelNumber) {
+    if (engine::DisplayObject* popup = child("socialPopUps")) popup->setVisible(true);
+    checkRFun();
+    More_object();
+    sharedobj.data.set(level_runtime::gameSlotName(levelNumber), true);
+    sharedobj3.set("completed", sharedobj.data);
+    storeData1();
+}
+
+void ShellMc::responseFun() {
+    engine::trace("response fun");
+}
+
+void ShellMc::checkRFun() {
+    engine::RatingPrompt& rating = context_.services.rating;
+    if (!rating.isSupported() || rating.isThisVersionRated()) return;
+    rating.prompt("Rate This App", "Please rate this if you like it!");
+}
+
+void ShellMc::rFun() {
+    engine::RatingPrompt& rating = context_.services.rating;
+    if (rating.isSupported()) rating.openRatingPage();
+}
+
+}  // namespace shell

@@ -1,0 +1,114 @@
+// The time service that measures the day between gifts: the request, its answer read as whole
+// seconds, and what a check, an opening or a failure leads to.
+#include <charconv>
+#include <cmath>
+#include <string>
+
+#include "engine/core/trace.h"
+#include "engine/net/web_requests.h"
+#include "shell/shell_mc.h"
+
+namespace shell {
+
+namespace {
+
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
+
+}  // namespace
+
+// Anything that does not read as a number counts as 0; a fraction is dropped.
+std::int64_t ShellMc::secondsInAnswer(std::string_view body) {
+    while (!body.empty() && isBlank(body.front())) body.remove_prefix(1);
+    while (!body.empty() && isBlank(body.back())) body.remove_suffix(1);
+    double parsed = 0;
+    const auto [end, ec] = std::from_chars(body.data(), body.data() + body.size(), parsed);
+    if (ec != std::errc() || end != body.data() + body.size() || !std::isfinite(parsed)) return 0;
+    constexpr double kLimit = 9.2e18;  // inside int64 either way
+    if (parsed >= kLimit || parsed <= -kLimit) return 0;
+    return static_cast<std::int64_t>(std::trunc(parsed));
+}
+
+void ShellMc::checkGiftBoxEnable() {
+    isGiftOpenTime = false;
+    isCheckingTime = true;
+    gettime();
+}
+
+void ShellMc::getGiftOpenTime() {
+    isGiftOpenTime = true;
+    isCheckingTime = false;
+    gettime();
+}
+
+bool ShellMc::openingPending() const {
+    return timeReq != 0 && isGiftOpenTime;
+}
+
+void ShellMc::gettime() {
+    engine::WebRequests* web = context_.web;
+    // Only the newest request is answered: a replaced one says nothing more.
+    if (web && timeReq != 0) web->cancel(timeReq);
+    const int attempt = ++timeLoader;
+    timeReq = 0;
+    const std::string url = context_.settings.timeHost +
+                            "games/GetDate1.php?id=" + std::to_string(context_.clock.wallMs());
+    auto current = [this, attempt] {
+        if (attempt != timeLoader) return false;
+        timeReq = 0;
+        return true;
+    };
+    if (!web) {
+        context_.scheduler.queue().post(token_.guard([this, current] {
+            if (current()) timeloadingError(engine::RequestError{"no web requests", 0});
+        }));
+        timeReq = ~engine::RequestId{0};  // pending until that failure is handled
+        return;
+    }
+    timeReq = web->fetchText(url, token_,
+                             {[this, current](const std::string& body) {
+                                  if (current()) htmlLoaded(body);
+                              },
+                              [this, current](const engine::RequestError& error) {
+                                  if (current()) timeloadingError(error);
+                              }});
+}
+
+void ShellMc::htmlLoaded(const std::string& body) {
+    numCurrentTime = secondsInAnswer(body);
+    stopanim();
+    if (isCheckingTime) checkWaitTimeEnded();
+    if (isGiftOpenTime) {
+        numLastGiftOpenTime = numCurrentTime;
+        sharedobj3.set("numLastGiftOpenTime", numLastGiftOpenTime);
+        storeData1();
+        openGift();
+    }
+}
+
+void ShellMc::timeloadingError(const engine::RequestError& error) {
+    engine::trace("time service: " + error.message);
+    stopanim();
+    if (isGiftBoxAvaiable && isGiftOpenTime) {
+        isGiftBoxAvaiable = false;
+        sharedobj3.set("isGiftBoxAvaiable", false);
+        numLastGiftOpenTime = (numLastGiftOpenTime != 0 ? numLastGiftOpenTime : offlineseverTime) +
+                              std::int64_t{totalWaitTime} * 60;
+        sharedobj3.set("numLastGiftOpenTime", numLastGiftOpenTime);
+        openGift();
+        storeData1();
+        return;
+    }
+    serverNotConnecting();
+}
+
+void ShellMc::resetGiftTimeFields() {
+    offlineseverTime = kOfflineServerTime;
+    totalWaitTime = kTotalWaitMinutes;
+    isCheckingTime = false;
+    isGiftOpenTime = false;
+    GetId = 0;
+}
+
+}  // namespace shell

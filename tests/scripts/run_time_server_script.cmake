@@ -1,0 +1,16 @@
+# Runs a robot script through time_server_script in a fresh folder and compares what it prints.
+# -DRUNNER=... -DSETTINGS=... -DSCRIPT=... -DEXPECTED=... -DSERVER_TIME=... -DWORK=...
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+execute_process(
+    COMMAND ${RUNNER} ${SETTINGS} ${WORK} ${SCRIPT} ${SERVER_TIME}
+    WORKING_DIRECTORY ${WORK}
+    OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "time_server_script failed (${rc}):\n${err}")
+endif()
+file(READ ${EXPECTED} want)
+if(NOT out STREQUAL want)
+    message(FATAL_ERROR "unexpected output:\n${out}\nexpected:\n${want}")
+endif()
+message(STATUS "snapshots in ${WORK}")
