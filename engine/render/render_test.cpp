@@ -217,7 +217,7 @@ TEST_P(ReferencePictures, MatchTheCommittedReference) {
     Stage stage;
     scene.build(stage);
     const auto out =
-        std::filesystem::path(::testing::TempDir()) / (std::string(scene.name) + ".png");
+        std::filesystem::path(::testing::TempDir()) / ("reference-" + std::string(scene.name) + ".png");
     const auto reference = kTestData / (std::string(scene.name) + ".png");
     std::string error;
     ASSERT_TRUE(
@@ -246,7 +246,10 @@ INSTANTIATE_TEST_SUITE_P(Scenes, ReferencePictures,
 Surface draw(const std::function<void(Stage&)>& build, SnapshotSize size = {}) {
     Stage stage;
     build(stage);
-    const auto out = std::filesystem::path(::testing::TempDir()) / "probe.png";
+    // Tests run in parallel processes: each writes its own file.
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    const auto out = std::filesystem::path(::testing::TempDir()) /
+                     (std::string(test->test_suite_name()) + "." + test->name() + ".png");
     std::string error;
     EXPECT_TRUE(writeSnapshot(stage, out.string(), testSettings(), error, size)) << error;
     return Surface(out);
