@@ -216,8 +216,8 @@ TEST_P(ReferencePictures, MatchTheCommittedReference) {
     const Scene& scene = GetParam();
     Stage stage;
     scene.build(stage);
-    const auto out =
-        std::filesystem::path(::testing::TempDir()) / ("reference-" + std::string(scene.name) + ".png");
+    const auto out = std::filesystem::path(::testing::TempDir()) /
+                     ("reference-" + std::string(scene.name) + ".png");
     const auto reference = kTestData / (std::string(scene.name) + ".png");
     std::string error;
     ASSERT_TRUE(

@@ -1,39 +1,39 @@
 #include "engine/render/sdl_stage_painter.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
 
 #include "engine/core/trace.h"
 #include "engine/display/picture.h"
 #include "engine/display/text_field.h"
+#include "engine/render/picture_decode.h"
+#include "engine/render/surface_canvas.h"
+#include "engine/render/worker_threads.h"
 
 namespace engine {
 
 namespace {
 
+constexpr std::size_t kThreads = 8;  // for the one-off work of warming up and whole screens
+
 Uint8 toByte(double v) {
     return static_cast<Uint8>(std::clamp(std::lround(v * 255), 0L, 255L));
 }
 
-bool isSvg(const std::string& file) {
-    return file.size() >= 4 && SDL_strcasecmp(file.c_str() + file.size() - 4, ".svg") == 0;
+int floorInt(double v) {
+    return static_cast<int>(std::floor(v));
 }
 
 // The pixel box of a container's clip rectangle; rotation inside the chain is not followed
 // (the box around the rotated rectangle is used).
-SDL_Rect clipBox(const Matrix& m, const Rect& local, const SDL_Rect* outer) {
+SDL_Rect clipBox(const Matrix& m, const Rect& local, const SDL_Rect& outer) {
     const Rect r = m.applyBounds(local);
     const int l = static_cast<int>(std::lround(r.x)), t = static_cast<int>(std::lround(r.y));
-    SDL_Rect box{l, t, static_cast<int>(std::lround(r.right())) - l,
-                 static_cast<int>(std::lround(r.bottom())) - t};
-    if (outer) {
-        SDL_Rect both;
-        if (!SDL_IntersectRect(&box, outer, &both)) return {0, 0, 0, 0};
-        box = both;
-    }
-    return box;
+    const SDL_Rect box{l, t, static_cast<int>(std::lround(r.right())) - l,
+                       static_cast<int>(std::lround(r.bottom())) - t};
+    SDL_Rect both{0, 0, 0, 0};
+    SDL_IntersectRect(&box, &outer, &both);
+    return both;
 }
 
 std::string textKey(const TextField& t, double scale, FontFace han) {
@@ -49,14 +49,9 @@ std::string textKey(const TextField& t, double scale, FontFace han) {
 
 }  // namespace
 
-StagePainter::StagePainter(SDL_Renderer* renderer, RenderSettings settings)
-    : renderer_(renderer), settings_(std::move(settings)), text_(settings_.fonts) {
+StagePainter::StagePainter(RenderSettings settings)
+    : settings_(std::move(settings)), text_(settings_.fonts) {
     setLanguage(settings_.language);
-}
-
-StagePainter::~StagePainter() {
-    for (auto& [k, t] : pictures_) SDL_DestroyTexture(t.texture);
-    for (auto& [k, t] : texts_) SDL_DestroyTexture(t.texture);
 }
 
 void StagePainter::setLanguage(const std::string& language) {
@@ -64,163 +59,376 @@ void StagePainter::setLanguage(const std::string& language) {
     text_.setHanFace(hanFaceForLanguage(language));
 }
 
-void StagePainter::draw(Stage& stage, int width, int height) {
-    ++draws_;
-    const StageStretch stretch{static_cast<double>(width), static_cast<double>(height)};
-    if (stretch.windowWidth != stretch_.windowWidth ||
-        stretch.windowHeight != stretch_.windowHeight) {
-        // A new display size: SVG pictures are rasterised afresh for it.
-        for (auto& [k, t] : pictures_) SDL_DestroyTexture(t.texture);
-        pictures_.clear();
-        stretch_ = stretch;
-    }
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    paint(stage, stretch.toWindow(), 1.0, nullptr);
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    dropUnused();
+void StagePainter::resize(int width, int height) {
+    // A new display size: pictures are rasterised (SVG) or scaled (PNG) afresh for it.
+    stretch_ = {static_cast<double>(width), static_cast<double>(height)};
+    pictureLookups_.clear();
+    pictures_.clear();
+    rasters_.clear();
+    reported_.clear();
 }
 
-void StagePainter::paint(DisplayObject& o, const Matrix& parent, double alpha,
-                         const SDL_Rect* clip) {
+void StagePainter::prepare(Stage& stage, int width, int height) {
+    startLoading(stage, width, height);
+    finishLoading(stage);
+}
+
+void StagePainter::startLoading(Stage& stage, int width, int height) {
+    admitDecoded();
+    if (width != stretch_.windowWidth || height != stretch_.windowHeight) resize(width, height);
+    std::vector<PictureJob> jobs;
+    std::set<std::string> keys;
+    loadAll(stage, jobs, keys);
+    decoder_ = std::make_unique<PictureDecoder>(std::move(jobs));
+}
+
+void StagePainter::finishLoading(Stage& stage) {
+    // Text is laid out and drawn meanwhile, on this thread (the font library is not shared).
+    loadTexts(stage, stretch_.toWindow(), 1.0);
+    admitDecoded();
+    ++draws_;
+    next_.clear();
+    collect(
+        stage, stretch_.toWindow(), 1.0,
+        {0, 0, static_cast<int>(stretch_.windowWidth), static_cast<int>(stretch_.windowHeight)});
+    next_.clear();
+    runOnThreads(pendingRasters_.size(), kThreads,
+                 [&](std::size_t i) { pendingRasters_[i].run(); });
+    pendingRasters_.clear();
+}
+
+void StagePainter::admitDecoded() {
+    if (!decoder_) return;
+    for (PictureJob& job : decoder_->wait()) {
+        std::string path, key;
+        pictureKey(*job.def, path, key);
+        admit(key, job);
+    }
+    decoder_.reset();
+}
+
+const std::vector<SDL_Rect>& StagePainter::draw(Stage& stage, SDL_Surface* target, bool whole) {
+    admitDecoded();
+    if (target->w != stretch_.windowWidth || target->h != stretch_.windowHeight) {
+        resize(target->w, target->h);
+        whole = true;
+    }
+    if (target != lastTarget_) whole = true;
+    lastTarget_ = target;
+    ++draws_;
+    const SDL_Rect screen{0, 0, target->w, target->h};
+    next_.clear();
+    drawing_ = true;
+    collect(stage, stretch_.toWindow(), 1.0, screen);
+    drawing_ = false;
+    turnsBefore_.swap(turnsNow_);
+    turnsNow_.clear();
+    boxes_.clear();
+    if (whole) {
+        // The whole screen at once (the first frame, a new size): in bands, side by side.
+        boxes_.push_back(screen);
+        const int band = (screen.h + static_cast<int>(kThreads) - 1) / static_cast<int>(kThreads);
+        runOnThreads(kThreads, kThreads, [&](std::size_t i) {
+            const int top = static_cast<int>(i) * band;
+            if (top < screen.h) paint(target, {0, top, screen.w, std::min(band, screen.h - top)});
+        });
+    } else {
+        addChangedBoxes(shown_, next_, boxes_);
+        mergeBoxes(boxes_, screen);
+        for (const SDL_Rect& box : boxes_) paint(target, box);
+    }
+    shown_.swap(next_);
+    dropUnused();
+    return boxes_;
+}
+
+// Whether the first thing drawn there hides every pixel of the box (a background picture).
+bool StagePainter::coveredByOpaque(const SDL_Rect& box) const {
+    for (const DrawItem& item : next_) {
+        if (!SDL_HasIntersection(&item.box, &box)) continue;
+        SDL_Rect both;
+        SDL_IntersectRect(&item.box, &box, &both);
+        return item.kind == DrawItem::Kind::Copy && item.opaque && item.alpha == 255 &&
+               both.x == box.x && both.y == box.y && both.w == box.w && both.h == box.h;
+    }
+    return false;
+}
+
+void StagePainter::paint(SDL_Surface* target, const SDL_Rect& box) const {
+    SurfaceCanvas canvas(target);
+    canvas.setClip(box);
+    if (!coveredByOpaque(box)) canvas.fill(box, 0x000000, 255);
+    for (const DrawItem& item : next_) {
+        SDL_Rect clip;
+        if (!SDL_IntersectRect(&item.box, &box, &clip)) continue;
+        canvas.setClip(clip);
+        switch (item.kind) {
+            case DrawItem::Kind::Copy:
+                canvas.copy(item.image, item.at.x, item.at.y, item.alpha, item.opaque);
+                break;
+            case DrawItem::Kind::Fill:
+                canvas.fill(item.box, item.rgb, item.alpha);
+                break;
+            case DrawItem::Kind::Transformed:
+                canvas.setEdgeTexels(item.edgeTexels);
+                canvas.setOrigin(item.turned ? item.at : SDL_Point{0, 0});
+                canvas.transformed(item.image, item.local, item.toTarget, item.rgb, item.alpha);
+                break;
+        }
+    }
+}
+
+void StagePainter::collect(DisplayObject& o, const Matrix& parent, double alpha,
+                           const SDL_Rect& clip) {
     if (!o.visible()) return;
     const double a = alpha * std::clamp(o.alpha(), 0.0, 1.0);
     if (a <= 0) return;
     const Matrix m = parent * o.localMatrix();
     if (Container* c = o.asContainer()) {
-        SDL_Rect box;
-        const SDL_Rect* inner = clip;
+        SDL_Rect inner = clip;
         if (const auto& r = c->clipRect()) {
-            box = clipBox(m, *r, clip);
-            if (box.w <= 0 || box.h <= 0) return;
-            inner = &box;
-            SDL_RenderSetClipRect(renderer_, inner);
+            inner = clipBox(m, *r, clip);
+            if (inner.w <= 0 || inner.h <= 0) return;
         }
-        for (const auto& child : c->children()) paint(*child, m, a, inner);
-        if (inner != clip) SDL_RenderSetClipRect(renderer_, clip);
+        for (const auto& child : c->children()) collect(*child, m, a, inner);
         return;
     }
-    if (const auto* p = dynamic_cast<const Picture*>(&o)) return paintPicture(*p, m, a);
-    if (const auto* r = dynamic_cast<const RectShape*>(&o)) return paintRect(*r, m, a);
-    if (const auto* t = dynamic_cast<const TextField*>(&o)) return paintText(*t, m, a);
-}
-
-SDL_Texture* StagePainter::upload(SDL_Surface* surface) {
-    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, surface);
-    if (!t) return nullptr;
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-    return t;
-}
-
-StagePainter::Texture* StagePainter::picture(const PictureDef& def) {
-    const std::string path = settings_.pictures ? settings_.pictures(def).string() : std::string();
-    const bool svg = isSvg(def.file);
-    // SVG is rasterised at the size it covers on the display; PNG keeps its own pixels.
-    const int w =
-        svg ? std::max(1, static_cast<int>(std::lround(def.width * stretch_.scaleX()))) : 0;
-    const int h =
-        svg ? std::max(1, static_cast<int>(std::lround(def.height * stretch_.scaleY()))) : 0;
-    const std::string key = path + '@' + std::to_string(w) + 'x' + std::to_string(h);
-    if (auto it = pictures_.find(key); it != pictures_.end()) return &it->second;
-    if (reported_.count(key)) return nullptr;
-
-    SurfacePtr surface;
-    if (path.empty()) {
-        SDL_SetError("not found in any picture folder");
-    } else if (svg) {
-        if (SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb")) {
-            surface.reset(IMG_LoadSizedSVG_RW(rw, w, h));
-            SDL_RWclose(rw);
-        }
-    } else {
-        surface.reset(IMG_Load(path.c_str()));
+    if (const auto* p = dynamic_cast<const Picture*>(&o)) {
+        if (const Image* image = picture(p->def())) place(o, image, m, image->local, 0, a, clip);
+    } else if (const auto* r = dynamic_cast<const RectShape*>(&o)) {
+        const RectDef& d = r->def();
+        if (d.width > 0 && d.height > 0)
+            place(o, nullptr, m, {0, 0, d.width, d.height}, d.color & 0xffffffu, a * d.fillAlpha,
+                  clip);
+    } else if (const auto* t = dynamic_cast<const TextField*>(&o)) {
+        if (const Image* image = text(*t, m)) place(o, image, m, image->local, 0, a, clip);
     }
-    SDL_Texture* texture = surface ? upload(surface.get()) : nullptr;
-    if (!texture) {
+}
+
+void StagePainter::place(const DisplayObject& o, const Image* image, const Matrix& m,
+                         const Rect& local, Uint32 rgb, double alpha, const SDL_Rect& clip) {
+    DrawItem item;
+    item.alpha = toByte(alpha);
+    if (item.alpha == 0) return;
+    item.object = &o;
+    if (image) {
+        item.image = image->surface.get();
+        item.imageId = image->id;
+        item.opaque = image->opaque;
+    }
+    item.toTarget = m;
+    item.local = local;
+    item.rgb = rgb;
+    item.clip = clip;
+    item.kind = DrawItem::Kind::Transformed;
+    SDL_Rect box;
+    if (m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0) {
+        // Axis-aligned: whole pixels, as the renderer's plain copies and boxes always were.
+        const double x = m.a * local.x + m.tx, y = m.d * local.y + m.ty;
+        const double w = m.a * local.width, h = m.d * local.height;
+        if (!item.image) {
+            item.kind = DrawItem::Kind::Fill;
+            box = {floorInt(x), floorInt(y), static_cast<int>(w), static_cast<int>(h)};
+        } else if (std::abs(w - item.image->w) < 0.5 && std::abs(h - item.image->h) < 0.5) {
+            item.kind = DrawItem::Kind::Copy;
+            box = {floorInt(x), floorInt(y), item.image->w, item.image->h};
+        }
+    }
+    if (item.kind == DrawItem::Kind::Transformed && image) {
+        placeTurned(item, *image, box);
+    } else if (item.kind == DrawItem::Kind::Transformed) {
+        const Rect r = m.applyBounds(local);
+        const int l = floorInt(r.x), t = floorInt(r.y);
+        box = {l, t, static_cast<int>(std::ceil(r.right())) - l,
+               static_cast<int>(std::ceil(r.bottom())) - t};
+    }
+    item.at = {box.x, box.y};
+    if (!SDL_IntersectRect(&box, &clip, &item.box)) return;
+    next_.push_back(item);
+}
+
+void StagePainter::RasterJob::run() const {
+    SurfaceCanvas canvas(into);
+    canvas.setClip({0, 0, into->w, into->h});
+    canvas.setEdgeTexels(edgeTexels);
+    canvas.rasterise(image, local, toRaster);
+}
+
+void StagePainter::placeTurned(DrawItem& item, const Image& image, SDL_Rect& box) {
+    // Corners on whole pixels, as the renderer's triangles put them, and moved by whole pixels,
+    // so that one raster serves wherever the picture stands; drawn directly or from the raster,
+    // its pixels are the same.
+    const Matrix m = item.toTarget;
+    const Matrix linear{m.a, m.b, m.c, m.d, 0, 0};
+    const Rect l = item.local;
+    const auto corner = [&](double x, double y) {
+        const Point p = linear.apply({x, y});
+        return Point{std::floor(p.x), std::floor(p.y)};
+    };
+    const Point c0 = corner(l.x, l.y), c1 = corner(l.right(), l.y), c3 = corner(l.x, l.bottom());
+    // The unit square onto the picture's pixel corners: c0 + u (c1 - c0) + v (c3 - c0).
+    const Matrix unit{c1.x - c0.x, c1.y - c0.y, c3.x - c0.x, c3.y - c0.y, c0.x, c0.y};
+    const Rect bounds = unit.applyBounds({0, 0, 1, 1});
+    const int left = floorInt(bounds.x), top = floorInt(bounds.y);
+    const int w = static_cast<int>(std::ceil(bounds.right())) - left;
+    const int h = static_cast<int>(std::ceil(bounds.bottom())) - top;
+    const int x = static_cast<int>(std::lround(m.tx)), y = static_cast<int>(std::lround(m.ty));
+    // Drawn in the raster's own coordinates, put down at its corner.
+    item.toTarget = unit;
+    item.toTarget.tx -= left;
+    item.toTarget.ty -= top;
+    item.local = {0, 0, 1, 1};
+    item.turned = true;
+    // Plain stretches were scaled copies, everything else triangles: each spread its texels so.
+    item.edgeTexels = !(m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0);
+    item.image = image.turnable();  // turned from the picture's own pixels: one resampling only
+    box = {x + left, y + top, w, h};
+    if (w <= 0 || h <= 0 || !unit.invertible()) {
+        box = {0, 0, 0, 0};  // flat: nothing to draw
+        return;
+    }
+
+    // The raster follows from the whole-pixel corners alone (and the way texels are spread).
+    const RasterKey key{image.id, unit.a, unit.b, unit.c, unit.d, item.edgeTexels};
+    bool kept = !drawing_;  // while warming up, every turn is taken as kept
+    if (drawing_) {
+        const auto before = turnsBefore_.find(item.object);
+        kept = before != turnsBefore_.end() && before->second == key;
+        turnsNow_[item.object] = key;
+    }
+    auto it = rasters_.find(key);
+    if (it == rasters_.end()) {
+        if (!kept) return;  // drawn directly
+        SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+        if (!surface) return;
+        const RasterJob job{image.turnable(), item.local, item.toTarget, item.edgeTexels,
+                            surface.get()};
+        it = rasters_.emplace(key, Raster{std::move(surface), 0}).first;
+        if (drawing_) {
+            job.run();
+        } else {
+            pendingRasters_.push_back(job);  // warming up: all drawn at once, on threads
+        }
+    }
+    it->second.lastDraw = draws_;
+    item.kind = DrawItem::Kind::Copy;
+    item.image = it->second.surface.get();
+    item.opaque = false;
+}
+
+StagePainter::Image* StagePainter::keep(std::unordered_map<std::string, Image>& into,
+                                        const std::string& key, SurfacePtr surface,
+                                        const Rect& local, bool opaque) {
+    Image& image = into[key];
+    image.opaque = opaque;
+    image.surface = std::move(surface);
+    image.local = local;
+    image.id = nextImageId_++;
+    image.lastDraw = draws_;
+    return &image;
+}
+
+void StagePainter::pictureKey(const PictureDef& def, std::string& path, std::string& key) const {
+    path = settings_.pictures ? settings_.pictures(def).string() : std::string();
+    // One image per file and display size (SVG is rasterised for it, PNG scaled to it).
+    const int w = std::max(0, static_cast<int>(std::lround(def.width * stretch_.scaleX())));
+    const int h = std::max(0, static_cast<int>(std::lround(def.height * stretch_.scaleY())));
+    key = path + '@' + std::to_string(w) + 'x' + std::to_string(h);
+}
+
+StagePainter::Image* StagePainter::picture(const PictureDef& def) {
+    PictureLookup& lookup = pictureLookups_[&def];
+    if (lookup.image && lookup.file == def.file) return lookup.image;
+    std::string path, key;
+    pictureKey(def, path, key);
+    Image* image = nullptr;
+    if (auto it = pictures_.find(key); it != pictures_.end()) {
+        image = &it->second;
+    } else if (!reported_.count(key)) {
+        image = loadPicture(def, key, path);
+    }
+    if (image) lookup = {def.file, image};
+    return image;
+}
+
+StagePainter::Image* StagePainter::loadPicture(const PictureDef& def, const std::string& key,
+                                               const std::string& path) {
+    PictureJob job = pictureJob(def, path);
+    decodePicture(job);
+    return admit(key, job);
+}
+
+PictureJob StagePainter::pictureJob(const PictureDef& def, const std::string& path) const {
+    PictureJob job;
+    job.def = &def;
+    job.path = path;
+    job.scaleX = stretch_.scaleX();
+    job.scaleY = stretch_.scaleY();
+    return job;
+}
+
+StagePainter::Image* StagePainter::admit(const std::string& key, PictureJob& job) {
+    if (!job.image) {
         reported_.insert(key);
-        trace("render: picture '" + def.name + "' (" + def.file + "): " + SDL_GetError());
+        trace("render: picture '" + job.def->name + "' (" + job.def->file + "): " + job.error);
         return nullptr;
     }
-    const double lw = def.width > 0 ? def.width : surface->w;
-    const double lh = def.height > 0 ? def.height : surface->h;
-    return &(pictures_[key] = Texture{texture, {0, 0, lw, lh}, draws_});
+    Image* image = keep(pictures_, key, std::move(job.image), job.local, job.opaque);
+    image->original = std::move(job.original);
+    return image;
 }
 
-void StagePainter::paintPicture(const Picture& p, const Matrix& m, double alpha) {
-    Texture* t = picture(p.def());
-    if (!t) return;
-    t->lastDraw = draws_;
-    quad(t->texture, m, t->local, {255, 255, 255, toByte(alpha)});
+void StagePainter::loadTexts(const DisplayObject& o, const Matrix& parent, double alpha) {
+    if (!o.visible() || alpha * o.alpha() <= 0) return;
+    const Matrix m = parent * o.localMatrix();
+    if (const Container* c = o.asContainer()) {
+        for (const auto& child : c->children()) loadTexts(*child, m, alpha * o.alpha());
+    } else if (const auto* t = dynamic_cast<const TextField*>(&o)) {
+        text(*t, m);
+    }
 }
 
-void StagePainter::paintRect(const RectShape& r, const Matrix& m, double alpha) {
-    const RectDef& d = r.def();
-    const double a = alpha * d.fillAlpha;
-    if (a <= 0 || d.width <= 0 || d.height <= 0) return;
-    quad(nullptr, m, {0, 0, d.width, d.height},
-         {static_cast<Uint8>(d.color >> 16), static_cast<Uint8>(d.color >> 8),
-          static_cast<Uint8>(d.color), toByte(a)});
+void StagePainter::loadAll(const DisplayObject& o, std::vector<PictureJob>& jobs,
+                           std::set<std::string>& keys) {
+    if (!o.visible()) return;
+    if (const Container* c = o.asContainer()) {
+        for (const auto& child : c->children()) loadAll(*child, jobs, keys);
+        return;
+    }
+    const auto* p = dynamic_cast<const Picture*>(&o);
+    if (!p) return;
+    std::string path, key;
+    pictureKey(p->def(), path, key);
+    if (pictures_.count(key) || reported_.count(key) || !keys.insert(key).second) return;
+    jobs.push_back(pictureJob(p->def(), path));
 }
 
-void StagePainter::paintText(const TextField& t, const Matrix& m, double alpha) {
-    if (t.text().empty()) return;
+StagePainter::Image* StagePainter::text(const TextField& t, const Matrix& m) {
+    if (t.text().empty()) return nullptr;
     // Rasterise at the size the field covers on the display (vertical scale of the chain),
     // in steps so that a tweened scale does not re-render every frame.
     const double scale = std::max(0.05, std::round(std::hypot(m.c, m.d) * 20) / 20);
-    const FontFace han = hanFaceForLanguage(settings_.language);
-    const std::string key = textKey(t, scale, han);
-    auto it = texts_.find(key);
-    if (it == texts_.end()) {
-        RenderedText rendered = text_.render(t.text(), t.style(), t.width(), scale);
-        if (!rendered.surface) return;
-        SDL_Texture* texture = upload(rendered.surface.get());
-        if (!texture) return;
-        it = texts_.emplace(key, Texture{texture, rendered.local, draws_}).first;
+    const std::string key = textKey(t, scale, hanFaceForLanguage(settings_.language));
+    if (auto it = texts_.find(key); it != texts_.end()) {
+        it->second.lastDraw = draws_;
+        return &it->second;
     }
-    it->second.lastDraw = draws_;
-    quad(it->second.texture, m, it->second.local, {255, 255, 255, toByte(alpha)});
-}
-
-void StagePainter::quad(SDL_Texture* texture, const Matrix& m, const Rect& local, SDL_Color color) {
-    if (m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0) {
-        // Axis-aligned: the renderer's plain copy is the fastest path in every back end.
-        const SDL_FRect dst{
-            static_cast<float>(m.a * local.x + m.tx), static_cast<float>(m.d * local.y + m.ty),
-            static_cast<float>(m.a * local.width), static_cast<float>(m.d * local.height)};
-        if (!texture) {
-            SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
-            SDL_RenderFillRectF(renderer_, &dst);
-            return;
-        }
-        SDL_SetTextureAlphaMod(texture, color.a);
-        SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
-        return;
-    }
-    // Rotated, flipped or skewed: two textured triangles carry any affine transform.
-    const Point corners[4] = {m.apply({local.x, local.y}), m.apply({local.right(), local.y}),
-                              m.apply({local.right(), local.bottom()}),
-                              m.apply({local.x, local.bottom()})};
-    const float uv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-    SDL_Vertex v[4];
-    for (int i = 0; i < 4; ++i) {
-        v[i].position = {static_cast<float>(corners[i].x), static_cast<float>(corners[i].y)};
-        v[i].color = color;
-        v[i].tex_coord = {uv[i][0], uv[i][1]};
-    }
-    const int indices[6] = {0, 1, 2, 0, 2, 3};
-    if (texture) SDL_SetTextureAlphaMod(texture, 255);
-    SDL_RenderGeometry(renderer_, texture, v, 4, indices, 6);
+    RenderedText rendered = text_.render(t.text(), t.style(), t.width(), scale);
+    if (!rendered.surface) return nullptr;
+    return keep(texts_, key, std::move(rendered.surface), rendered.local, false);
 }
 
 void StagePainter::dropUnused() {
-    // Text that was not drawn this time is gone from the screen: free its texture.
+    // Text and turned pictures that were not drawn this time are gone from the screen.
+    for (auto it = rasters_.begin(); it != rasters_.end();) {
+        if (it->second.lastDraw != draws_) {
+            it = rasters_.erase(it);
+        } else {
+            ++it;
+        }
+    }
     for (auto it = texts_.begin(); it != texts_.end();) {
         if (it->second.lastDraw != draws_) {
-            SDL_DestroyTexture(it->second.texture);
             it = texts_.erase(it);
         } else {
             ++it;

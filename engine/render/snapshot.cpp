@@ -21,17 +21,10 @@ bool writeSnapshot(Stage& stage, const std::string& file, const RenderSettings& 
         error = std::string("cannot make a surface: ") + SDL_GetError();
         return false;
     }
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface.get());
-    if (!renderer) {
-        error = std::string("cannot make a software renderer: ") + SDL_GetError();
-        return false;
-    }
     {
-        StagePainter painter(renderer, settings);
-        painter.draw(stage, size.width, size.height);
-        SDL_RenderFlush(renderer);
+        StagePainter painter(settings);
+        painter.draw(stage, surface.get(), true);
     }
-    SDL_DestroyRenderer(renderer);
     if (IMG_SavePNG(surface.get(), file.c_str()) != 0) {
         error = "cannot write " + file + ": " + IMG_GetError();
         return false;

@@ -4,14 +4,16 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include "engine/core/trace.h"
 #include "engine/display/display_object.h"
 #include "engine/render/sdl_stage_painter.h"
+#include "engine/render/surface_canvas.h"
 
 namespace engine {
 
 struct Window::Impl {
     SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
+    SurfacePtr back;  // only when the window's pixels are not in the canvas's layout
     std::unique_ptr<StagePainter> painter;
     SDL_Cursor* arrow = nullptr;
     SDL_Cursor* hand = nullptr;
@@ -25,9 +27,18 @@ struct Window::Impl {
         painter.reset();
         if (hand) SDL_FreeCursor(hand);
         if (arrow) SDL_FreeCursor(arrow);
-        if (renderer) SDL_DestroyRenderer(renderer);
         if (window) SDL_DestroyWindow(window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    // Where the painter draws: the window's own pixels, or the back buffer in front of them.
+    SDL_Surface* target() {
+        SDL_Surface* shown = SDL_GetWindowSurface(window);
+        if (!shown || canvasCanDrawOn(shown)) return shown;
+        if (!back || back->w != shown->w || back->h != shown->h) {
+            back.reset(SDL_CreateRGBSurfaceWithFormat(0, shown->w, shown->h, 32,
+                                                      SDL_PIXELFORMAT_ARGB8888));
+        }
+        return back.get();
     }
     Point toStage(double x, double y) const {
         int w = 0, h = 0;
@@ -40,7 +51,13 @@ Window::Window(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 Window::~Window() = default;
 
 std::unique_ptr<Window> Window::open(const WindowOptions& options, RenderSettings settings,
-                                     std::string& error) {
+                                     std::string& error, Stage* warmUpWith) {
+    // Pictures are read on worker threads while the platform opens the window.
+    auto painter = std::make_unique<StagePainter>(std::move(settings));
+    if (warmUpWith) painter->startLoading(*warmUpWith, options.width, options.height);
+    // The window's pixels are drawn in software and sent to the display box by box: on this
+    // machine far cheaper than a GL context (llvmpipe redraws everything, and maps ~100 MB).
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("cannot start video: ") + SDL_GetError();
         return nullptr;
@@ -54,15 +71,18 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, RenderSetting
         error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;
     }
-    const Uint32 vsync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
-    impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_ACCELERATED | vsync);
-    if (!impl->renderer)
-        impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
-    if (!impl->renderer) {
+    if (!SDL_GetWindowSurface(impl->window)) {
         error = std::string("cannot draw in the window: ") + SDL_GetError();
         return nullptr;
     }
-    impl->painter = std::make_unique<StagePainter>(impl->renderer, std::move(settings));
+    impl->painter = std::move(painter);
+    if (warmUpWith) {
+        // A display that gives more pixels than asked for (high DPI) needs them afresh.
+        const SDL_Surface* target = impl->target();
+        if (target && (target->w != options.width || target->h != options.height))
+            impl->painter->startLoading(*warmUpWith, target->w, target->h);
+        impl->painter->finishLoading(*warmUpWith);
+    }
     impl->arrow = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
     impl->hand = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
     return std::unique_ptr<Window>(new Window(std::move(impl)));
@@ -160,10 +180,19 @@ bool Window::drawIfChanged(Stage& stage) {
     Impl& w = *impl_;
     const std::uint64_t change = DisplayObject::changeCount();
     if (!w.mustDraw && change == w.drawnChange) return false;
-    int width = 0, height = 0;
-    SDL_GetRendererOutputSize(w.renderer, &width, &height);
-    w.painter->draw(stage, width, height);
-    SDL_RenderPresent(w.renderer);
+    SDL_Surface* target = w.target();
+    if (!target) {
+        trace(std::string("window: no surface to draw on: ") + SDL_GetError());
+        return false;
+    }
+    const std::vector<SDL_Rect>& boxes = w.painter->draw(stage, target, w.mustDraw);
+    if (!boxes.empty()) {
+        if (target == w.back.get()) {
+            SDL_Surface* shown = SDL_GetWindowSurface(w.window);
+            for (SDL_Rect box : boxes) SDL_BlitSurface(target, &box, shown, &box);
+        }
+        SDL_UpdateWindowSurfaceRects(w.window, boxes.data(), static_cast<int>(boxes.size()));
+    }
     w.mustDraw = false;
     w.drawnChange = change;
     ++drawn_;
@@ -171,9 +200,7 @@ bool Window::drawIfChanged(Stage& stage) {
 }
 
 void Window::warmUp(Stage& stage) {
-    int width = 0, height = 0;
-    SDL_GetRendererOutputSize(impl_->renderer, &width, &height);
-    impl_->painter->draw(stage, width, height);
+    if (SDL_Surface* target = impl_->target()) impl_->painter->prepare(stage, target->w, target->h);
     impl_->mustDraw = true;
 }
 
@@ -208,9 +235,7 @@ StageStretch Window::stretch() const {
 }
 
 std::string Window::rendererName() const {
-    SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(impl_->renderer, &info) != 0) return "unknown";
-    return info.name;
+    return "software, window surface";
 }
 
 }  // namespace engine

@@ -18,7 +18,7 @@ struct WindowOptions {
     int width = static_cast<int>(Stage::kWidth);
     int height = static_cast<int>(Stage::kHeight);
     bool resizable = true;
-    bool vsync = true;
+    bool vsync = true;  // not used: the window's surface shows each drawing at once
 };
 
 // What the window reports; positions are already in stage coordinates.
@@ -38,9 +38,10 @@ public:
 
 class Window {
 public:
-    // Null with the reason in error when no window can be opened.
+    // Null with the reason in error when no window can be opened. The pictures and text of
+    // `warmUpWith`, when given, are loaded while the window opens (see warmUp).
     static std::unique_ptr<Window> open(const WindowOptions& options, RenderSettings settings,
-                                        std::string& error);
+                                        std::string& error, Stage* warmUpWith = nullptr);
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;

@@ -2,6 +2,7 @@
 #include "engine/render/window.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -13,6 +14,14 @@
 
 namespace engine {
 namespace {
+
+// The one window the test has open (earlier tests' windows are closed).
+SDL_Window* onlyWindow() {
+    SDL_Window* found = nullptr;
+    for (Uint32 id = 1; id < 1000; ++id)
+        if (SDL_Window* w = SDL_GetWindowFromID(id)) found = w;
+    return found;
+}
 
 class Recorder : public PointerForwarder {
 public:
@@ -89,6 +98,47 @@ TEST_F(OffscreenWindow, DrawsOnlyWhenSomethingChanged) {
     EXPECT_TRUE(window->drawIfChanged(stage));
     EXPECT_FALSE(window->drawIfChanged(stage));
     EXPECT_EQ(window->framesDrawn(), 2u);
+}
+
+TEST(WindowPixels, AWarmedUpWindowShowsTheSnapshotsPixels) {
+    Stage stage;
+    stage.addChild(std::make_shared<RectShape>(RectDef{800, 480, 0xe0f0ff, 1}));
+    auto def = std::make_shared<PictureDef>();
+    def->name = def->file = "tile.svg";
+    def->width = def->height = 40;
+    auto tile = std::make_shared<Picture>(def);
+    tile->setPosition(300, 200);
+    tile->setRotation(20);
+    stage.addChild(tile);
+    RenderSettings settings;
+    settings.pictures = [](const PictureDef& d) {
+        return std::filesystem::path(QE_RENDER_TESTDATA) / d.file;
+    };
+    std::string error;
+    // The stage given at opening is loaded while the window opens, on worker threads.
+    auto window = Window::open({"test", 1280, 768, false, false}, settings, error, &stage);
+    ASSERT_TRUE(window) << error;
+    ASSERT_TRUE(window->drawIfChanged(stage));
+    const auto file = std::filesystem::path(::testing::TempDir()) / "window_pixels.png";
+    ASSERT_TRUE(writeSnapshot(stage, file.string(), settings, error, {1280, 768})) << error;
+
+    SDL_Surface* shown = SDL_GetWindowSurface(onlyWindow());
+    ASSERT_TRUE(shown);
+    SDL_Surface* written = IMG_Load(file.string().c_str());
+    ASSERT_TRUE(written);
+    SDL_Surface* snapshot = SDL_ConvertSurfaceFormat(written, shown->format->format, 0);
+    SDL_FreeSurface(written);
+    ASSERT_TRUE(snapshot);
+    int differing = 0;
+    for (int y = 0; y < shown->h; ++y) {
+        const auto* a =
+            reinterpret_cast<const Uint32*>(static_cast<Uint8*>(shown->pixels) + y * shown->pitch);
+        const auto* b = reinterpret_cast<const Uint32*>(static_cast<Uint8*>(snapshot->pixels) +
+                                                        y * snapshot->pitch);
+        for (int x = 0; x < shown->w; ++x) differing += (a[x] & 0xffffff) != (b[x] & 0xffffff);
+    }
+    SDL_FreeSurface(snapshot);
+    EXPECT_EQ(differing, 0);
 }
 
 TEST(RobotSnapshot, TheRendererWritesTheRobotsSnapshot) {

@@ -93,13 +93,12 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::string error;
-    auto window =
-        engine::Window::open({"bench-scene", 1280, 768, false, true}, scene.render, error);
+    auto window = engine::Window::open({"bench-scene", 1280, 768, false, true}, scene.render, error,
+                                       stage.get());
     if (!window) {
         std::fprintf(stderr, "bench-scene: %s\n", error.c_str());
         return 1;
     }
-    window->warmUp(*stage);
     const std::int64_t ready = epochMs();
 
     engine::PointerInput input(*stage);
@@ -145,7 +144,7 @@ int main(int argc, char** argv) {
 
     std::ostringstream report;
     report << "engine=quorvel-engine (" << engine::Window::libraryVersions() << ")\n"
-           << "renderer=SDL_Renderer " << window->rendererName() << "\n"
+           << "renderer=SDL " << window->rendererName() << "\n"
            << "t_script_ms=" << scriptStart - t0 << "\n"
            << "t_ready_ms=" << ready - t0 << "\n"
            << "t_first_ms=" << (frames ? firstFrame - t0 : -1) << "\n"
