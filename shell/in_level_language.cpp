@@ -2,7 +2,6 @@
 // button (`Titlecontinuefun15`), which runs the level's getAccess again with the new language.
 #include "shell/in_level_language.h"
 
-#include <charconv>
 #include <string>
 
 #include "engine/display/events.h"
@@ -12,52 +11,29 @@
 
 namespace shell {
 
-InLevelLanguagePanel::InLevelLanguagePanel() {
+InLevelLanguagePanel::InLevelLanguagePanel() : LanguagePanel("Titlecontinue5") {
     addFrameScript(1, [this] { firstFrame(); });
 }
 
 void InLevelLanguagePanel::firstFrame() {
-    LanguageArray = makeLanguageArray();
     setVisible(false);
     languageStart2();
 }
 
 void InLevelLanguagePanel::languageStart2() {
-    if (engine::DisplayObject* close = child("mcClose"))
-        close->addEventListener(engine::events::kClick, "closeBTNFun2",
-                                [this](engine::Event&) { closeBTNFun2(); });
-    for (int n = 1; n <= kLanguageCount; ++n) {
-        engine::DisplayObject* button = child("l" + std::to_string(n));
-        if (!button) continue;
-        button->addEventListener(engine::events::kClick, "selectLanguageFun2",
-                                 [this, button](engine::Event&) { selectLanguageFun2(*button); });
-    }
+    wireButtons(
+        "closeBTNFun2", [this] { closeBTNFun2(); }, "selectLanguageFun2",
+        [this](const engine::DisplayObject& button) { selectLanguageFun2(button); });
     const ShellMc* shellMc = ShellMc::of(*this);
-    const std::string chosen = shellMc && !shellMc->str3.empty() ? shellMc->str3 : "1";
-    if (engine::Clip* last = childAs<engine::Clip>("l" + chosen)) last->gotoAndStop(2);
+    highlightOnly("l" + (shellMc && !shellMc->str3.empty() ? shellMc->str3 : std::string("1")));
 }
 
 void InLevelLanguagePanel::selectLanguageFun2(const engine::DisplayObject& button) {
-    const std::string n = button.name().substr(1);
-    int number = 0;
-    const auto [end, ec] = std::from_chars(n.data(), n.data() + n.size(), number);
-    if (ec != std::errc() || end != n.data() + n.size()) return;
-    if (number < 1 || number > kLanguageCount) return;
-    ShellMc* shellMc = ShellMc::of(*this);
-    if (!shellMc) return;
-    shellMc->str3 = n;
-    shellMc->languge = LanguageArray[static_cast<std::size_t>(number)];
-    resetFrames2(button);
-    if (engine::Clip* caption = childAs<engine::Clip>("lang_btn"))
-        caption->gotoAndStop(shellMc->languge);
-    if (engine::Clip* go = shellMc->clipAt("Titlecontinue5")) go->gotoAndStop(number);
+    choose(button);
 }
 
 void InLevelLanguagePanel::resetFrames2(const engine::DisplayObject& pressed) {
-    for (int n = 1; n <= kLanguageCount; ++n)
-        if (engine::Clip* button = childAs<engine::Clip>("l" + std::to_string(n)))
-            button->gotoAndStop(1);
-    if (engine::Clip* chosen = childAs<engine::Clip>(pressed.name())) chosen->gotoAndStop(2);
+    highlightOnly(pressed.name());
 }
 
 void InLevelLanguagePanel::closeBTNFun2() {

@@ -2,20 +2,15 @@
 // highlighted), a close button and a caption; its continue button hands the language to the level.
 #pragma once
 
-#include <string>
-#include <vector>
-
-#include "engine/display/clip.h"
+#include "shell/language_panel.h"
 
 namespace shell {
 
-class InLevelLanguagePanel : public engine::Clip {
+class InLevelLanguagePanel : public LanguagePanel {
 public:
     static constexpr const char* kClassName = "Symbol1copy35_310";
 
     InLevelLanguagePanel();
-
-    std::vector<std::string> LanguageArray;
 
     void languageStart2();
     // The press on one of l1 ... l20.

@@ -2,20 +2,15 @@
 // a close button and a caption that follows the choice.
 #pragma once
 
-#include <string>
-#include <vector>
-
-#include "engine/display/clip.h"
+#include "shell/language_panel.h"
 
 namespace shell {
 
-class StartLanguagePanel : public engine::Clip {
+class StartLanguagePanel : public LanguagePanel {
 public:
     static constexpr const char* kClassName = "Symbol1copy4_27";
 
     StartLanguagePanel();
-
-    std::vector<std::string> LanguageArray;
 
     void languageStart();
     // The press on one of l1 ... l20.
