@@ -4,6 +4,7 @@
 
 #include "engine/audio/mixer_audio.h"
 #include "engine/storage/storage_folder.h"
+#include "level_package/level_package.h"
 #include "levels/testlevel/test_level_package.h"
 #include "shell/package_loader.h"
 #include "shell/shell_library.h"
@@ -37,6 +38,10 @@ std::unique_ptr<Game> Game::start(const GameOptions& options, const engine::Stag
         return nullptr;
     }
     game->progress_ = std::make_unique<engine::ObjectFile>(folder.path, shell::kProgressFileName);
+    // Downloaded packages are unpacked here for one visit each; nothing in it outlives a run.
+    game->packagesFolder_ = std::filesystem::path(folder.path) / "packages";
+    std::error_code ec;
+    std::filesystem::remove_all(game->packagesFolder_, ec);
 
     game->device_ =
         engine::makeDeviceServices(game->settings_.deviceServices, stage, scheduler.queue(),
@@ -57,6 +62,7 @@ std::unique_ptr<Game> Game::start(const GameOptions& options, const engine::Stag
     game->context_->web = game->web_.get();
     game->context_->browser = &game->browser_;
     game->context_->random = &game->random_;
+    game->context_->appVersion = Lifecycle::version();
     auto load = shell::loadShellLibrary(kAssets / "shell" / "library.json", *game->context_);
     if (!load.library) {
         error = load.error;
@@ -85,6 +91,23 @@ std::unique_ptr<Game> Game::start(const GameOptions& options, const engine::Stag
 shell::LevelHosting Game::levelHosting() const {
     shell::LevelHosting hosting;
     hosting.packaged[1] = levels::testLevelBuilder(1);
+    // A downloaded package is data only: it is read, checked and unpacked into a folder of its
+    // own visit, and built from the runtime's families.
+    hosting.decode = [folder = packagesFolder_, visits = std::make_shared<int>(0)](
+                         const std::string& bytes,
+                         std::shared_ptr<level_runtime::LevelServices> services,
+                         level_runtime::LevelPackage& out, std::string& error) {
+        const auto into = folder / ("visit-" + std::to_string(++*visits));
+        std::error_code ec;
+        std::filesystem::remove_all(into, ec);  // a folder left by an earlier run
+        auto read = level_package::readLevelPackage(bytes, into);
+        if (!read.package) {
+            error = read.error;
+            return false;
+        }
+        out = read.package->build(std::move(services));
+        return true;
+    };
     hosting.shellLibrary = shellLibrary_;
     hosting.links = {settings_.photoPage, settings_.blogPage, settings_.socialPage,
                      settings_.moreGamesPage};

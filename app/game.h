@@ -3,6 +3,7 @@
 // headless runs share it.
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -55,6 +56,7 @@ private:
     engine::StagePtr stage_;
     shell::Settings settings_;
     std::unique_ptr<engine::ObjectFile> progress_;
+    std::filesystem::path packagesFolder_;
     engine::DesktopBrowser browser_;
     engine::SystemClock clock_;
     engine::SystemRandom random_;

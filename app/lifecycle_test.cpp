@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "app/version.h"
+
 namespace app {
 namespace {
 
@@ -51,7 +53,7 @@ TEST_F(LifecycleNotices, BackgroundIsQueuedAndExitIsRemembered) {
 }
 
 TEST(Lifecycle, TheVersionComesFromTheBuild) {
-    EXPECT_EQ(Lifecycle::version(), "1.0.0");
+    EXPECT_EQ(Lifecycle::version(), QE_APP_VERSION);
 }
 
 TEST(Lifecycle, NoticesOfALifecycleThatIsGoneAreDropped) {

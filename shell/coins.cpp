@@ -3,7 +3,6 @@
 // screen's set-up.
 #include <string>
 
-#include "engine/core/trace.h"
 #include "engine/display/text_field.h"
 #include "shell/shell_mc.h"
 
@@ -32,27 +31,9 @@ void ShellMc::checkYouHaveEnoughCoins() {
     }
 }
 
-void ShellMc::displayIncentivizedAd() {
-    engine::Adverts& adverts = context_.services.adverts;
-    if (adverts.isSupported()) adverts.showRewardedVideo(Rewaredvideoads);
-}
-
-void ShellMc::doWatchVideoAction() {
-    WatchVideoSuccess();
-}
-
 void ShellMc::WatchVideoSuccess() {
     totalCoins += WATCH_VIDEO_COINS;
     checkYouHaveEnoughCoins();
-}
-
-void ShellMc::postFun() {
-    // The sign-in and the share dialog are the social service's part; it ends in doFacebookAction.
-    engine::trace("share: dialog due");
-}
-
-void ShellMc::doFacebookAction() {
-    FBShareSuccess();
 }
 
 void ShellMc::FBShareSuccess() {

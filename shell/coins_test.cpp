@@ -61,14 +61,12 @@ TEST_F(EarnCoins, TheVideoOfferAsksForAnAdvertAndEachRewardPaysTen) {
 }
 
 TEST_F(EarnCoins, TheSharePaysFiftyOnceThenTheOfferIsUsedUpAlsoAfterARestart) {
+    social.signedIn = true;
     start();
     toSeriesScreen();
     openPanel();
-    {
-        engine::ScopedTraceCapture trace;
-        tap("mcEarnCoins.mcFBShare.btnFBShare");
-        EXPECT_TRUE(trace.contains("share: dialog due"));
-    }
+    tap("mcEarnCoins.mcFBShare.btnFBShare");
+    EXPECT_EQ(social.log.count("share"), 1u) << "a signed-in press opens the dialog";
     const int writesBefore = writes();
     mc().doFacebookAction();
     EXPECT_EQ(mc().totalCoins, 50);
@@ -78,19 +76,15 @@ TEST_F(EarnCoins, TheSharePaysFiftyOnceThenTheOfferIsUsedUpAlsoAfterARestart) {
 
     mc().doFacebookAction();
     EXPECT_EQ(mc().totalCoins, 50) << "a second finished dialog pays nothing";
-    {
-        engine::ScopedTraceCapture trace;
-        tap("mcEarnCoins.mcFBShare");
-        EXPECT_FALSE(trace.contains("share: dialog due")) << "the used offer ignores presses";
-    }
+    tap("mcEarnCoins.mcFBShare");
+    EXPECT_EQ(social.log.count("share"), 1u) << "the used offer ignores presses";
 
     restart();
     toSeriesScreen();
     openPanel();
     EXPECT_EQ(frameOf("mcEarnCoins.mcFBShare"), 2);
-    engine::ScopedTraceCapture trace;
     tap("mcEarnCoins.mcFBShare");
-    EXPECT_FALSE(trace.contains("share: dialog due"));
+    EXPECT_EQ(social.log.count("share"), 1u);
     EXPECT_EQ(mc().totalCoins, 50);
 }
 

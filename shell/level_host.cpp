@@ -141,15 +141,4 @@ void ShellMc::responseFun() {
     engine::trace("response fun");
 }
 
-void ShellMc::checkRFun() {
-    engine::RatingPrompt& rating = context_.services.rating;
-    if (!rating.isSupported() || rating.isThisVersionRated()) return;
-    rating.prompt("Rate This App", "Please rate this if you like it!");
-}
-
-void ShellMc::rFun() {
-    engine::RatingPrompt& rating = context_.services.rating;
-    if (rating.isSupported()) rating.openRatingPage();
-}
-
 }  // namespace shell

@@ -56,11 +56,6 @@ void ShellMc::loadingPage() {
     obj = engine::Value::object();
 }
 
-void ShellMc::funCalGoogleVideo() {
-    engine::Adverts& adverts = context_.services.adverts;
-    if (adverts.isSupported()) adverts.showInterstitial(videoads);
-}
-
 void ShellMc::Llod() {
     if (loader) loader->load(strUrl);
 }

@@ -20,6 +20,7 @@ constexpr SeriesChoice kSeries[] = {{"b1", "g2"}, {"b2", "g4"}, {"b3", "g3"}};
 }  // namespace
 
 void ShellMc::seriesScreen() {
+    fillWalkthroughUrls();
     skipfun1();
     setUpCoinEconomy();
     update_ui();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "engine/audio/audio.h"
 #include "engine/net/web_requests.h"
@@ -64,6 +65,9 @@ struct ShellContext {
     engine::WebRequests* web = nullptr;
     engine::Browser* browser = nullptr;
     engine::RandomSource* random = nullptr;
+    // The installed application's version number as the platform reports it, for the update
+    // notice; empty when unknown, and then no update is ever announced.
+    std::string appVersion = "";
 };
 
 }  // namespace shell

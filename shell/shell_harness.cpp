@@ -8,7 +8,11 @@ namespace shell::testing {
 Settings testSettings() {
     const SettingsResult loaded = loadSettingsFile(QE_SETTINGS_FILE);
     if (!loaded.settings) throw std::runtime_error(loaded.error);
-    return *loaded.settings;
+    Settings settings = *loaded.settings;
+    // The title screen asks the cloud for the version file at every start: tests that do not
+    // serve the cloud themselves get a loopback port where nothing answers.
+    settings.cloudHost = "http://127.0.0.1:1/";
+    return settings;
 }
 
 ShellHarness::ShellHarness() = default;
@@ -20,10 +24,12 @@ ShellHarness::~ShellHarness() {
 void ShellHarness::start() {
     progressFile.emplace(folder.path(), kProgressFileName, files, engine::ObjectFileLimits{},
                          [this] { return clock.wallMs(); });
-    context.emplace(ShellContext{*progressFile, settings,
-                                 ShellServices{adverts, rating, push, social}, audio,
-                                 robot.scheduler(), clock, lifecycle.hooks()});
+    context.emplace(ShellContext{
+        *progressFile, settings,
+        deviceServices ? *deviceServices : ShellServices{adverts, rating, push, social}, audio,
+        robot.scheduler(), clock, lifecycle.hooks()});
     context->web = web;
+    context->appVersion = appVersion;
     context->browser = &browser;
     context->random = &random;
     ShellLibraryLoad load = loadShellLibrary(QE_SHELL_LIBRARY, *context);

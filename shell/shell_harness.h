@@ -122,6 +122,9 @@ public:
     engine::WebRequests* web = &fakeWeb;  // a test may point it at real requests before start()
     engine::FakeBrowser browser;
     engine::FakeRandom random{{0.0}};
+    // A test may give other device services, and another installed version, before start().
+    std::optional<ShellServices> deviceServices;
+    std::string appVersion = "26";
 
     std::optional<engine::ObjectFile> progressFile;
     std::optional<ShellContext> context;

@@ -4,10 +4,12 @@
 #include "shell/earn_coins_panel.h"
 #include "shell/gift_box.h"
 #include "shell/grids.h"
+#include "shell/link_buttons.h"
 #include "shell/loader_bars.h"
 #include "shell/shell_mc.h"
 #include "shell/small_clips.h"
 #include "shell/start_language_panel.h"
+#include "shell/update_notice.h"
 
 namespace shell {
 
@@ -29,6 +31,9 @@ engine::BehaviourRegistry makeShellRegistry(ShellContext& context) {
     registry.add<Symbol69copy4_270>("Symbol69copy4_270");
     registry.add<mcSeverNotConnectcopy8_274>("mcSeverNotConnectcopy8_274");
     registry.add<tfvgdchgcopy_220>("tfvgdchgcopy_220");
+    addLinkButtonBehaviours(registry, context);
+    registry.add("Symbol14copy2_19",
+                 [&context] { return std::make_shared<Symbol14copy2_19>(context); });
     return registry;
 }
 

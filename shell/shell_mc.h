@@ -81,6 +81,13 @@ public:
     bool isWalkthroughEnabled_level_id(int n) const;
     void setWalkthroughEnabled(int n, bool on);
 
+    // --- Walkthrough pages (walkthrough.cpp) ---
+    std::vector<std::string> arrWalkthroughUrl;  // index 0 is "", then levels 1 to 89
+    int walkthorughNum = 0;
+    void fillWalkthroughUrls();
+    void walkthroughFun(int levelNumber);
+    void gotoWalkthroughPage();
+
     // --- Lifecycle and pause popup ---
     void userIdele();
     void deActivate();
@@ -101,18 +108,25 @@ public:
     void updateCoins();
     void CoinFun();
 
-    // --- Outside services at start-up ---
+    // --- Adverts and rating prompt (adverts_rating.cpp) ---
     void a_startFun();
+    void onScreenPresented() { deActivate(); }
+    void onScreenDismissed() { continueFun(); }
+    void onRewardedVideoRewarded() { doWatchVideoAction(); }
+    void doWatchVideoAction();
+    void Ratingfun1();
+
+    // --- Push registration and social share (push_share.cpp) ---
     void start_push();
     void setupOneSignal();
     void start_facebook();
     void createfacefook();
     void onFacebookEvent1() {}
     void onFacebookEvent() {}
-    void onScreenPresented() { deActivate(); }
-    void onScreenDismissed() { continueFun(); }
-    void onRewardedVideoRewarded() { doWatchVideoAction(); }
-    void doWatchVideoAction();
+    void postFun1();
+
+    // Opens a page through the safe launcher; false when there is none or it refused the address.
+    bool openPage(const std::string& url);
 
     // --- Title, language and series screens, top bar ---
     void startFFun();
@@ -237,6 +251,8 @@ private:
     void listenToLifecycle();
     void wirePausePopup();
     void startAdvertsAndRating();
+    void createRatingPrompt();
+    engine::SocialEvents socialEvents(bool withShareResult);
     void setRecordDefaults();
     void resetFields();
     void readProgressFile();

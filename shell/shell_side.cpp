@@ -78,8 +78,7 @@ void ShellSide::walkthroughFun(int levelNumber) {
         engine::trace("walkthrough of level " + std::to_string(levelNumber) + " ignored");
         return;
     }
-    // The walkthrough pages are not opened from here yet; the request is only noted.
-    engine::trace("walkthrough " + std::to_string(levelNumber));
+    if (auto s = shell()) s->walkthroughFun(levelNumber);
 }
 
 void ShellSide::main_langfun() {

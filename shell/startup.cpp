@@ -1,5 +1,4 @@
-// The start-up sequence of ShellMc's first frame, and the outside services it sets up.
-#include "engine/core/trace.h"
+// The start-up sequence of ShellMc's first frame.
 #include "engine/display/events.h"
 #include "shell/language_names.h"
 #include "shell/shell_mc.h"
@@ -62,10 +61,7 @@ void ShellMc::startAdvertsAndRating() {
     videoads = context_.settings.interstitialUnit;
     Rewaredvideoads = context_.settings.rewardedVideoUnit;
     a_startFun();
-    engine::RatingPrompt& rating = context_.services.rating;
-    if (!rating.isSupported()) return;
-    rating.create("", "Rate This App", "If you like this app, Please rate it 5 stars!");
-    rating.setAutomaticPrompting(false);
+    createRatingPrompt();
 }
 
 void ShellMc::setRecordDefaults() {
@@ -80,44 +76,6 @@ void ShellMc::setRecordDefaults() {
     sharedobj = SaveHolder{};
     sharedobj3 = engine::Value::object();
     sharedobj3.set("data", engine::Value::object());
-}
-
-void ShellMc::a_startFun() {
-    engine::Adverts& adverts = context_.services.adverts;
-    if (!adverts.isSupported()) return;
-    adverts.initialise(banerads);
-    adverts.showTopBanner(banerads);
-    adverts.listen(token_, {[this] { onScreenPresented(); }, [this] { onScreenDismissed(); },
-                            [this] { onRewardedVideoRewarded(); }});
-}
-
-void ShellMc::start_push() {
-    const engine::PushNotifications& push = context_.services.push;
-    if (!push.isSupported()) return;
-    if (!push.notificationsAvailable()) return;
-    setupOneSignal();
-}
-
-void ShellMc::setupOneSignal() {
-    context_.services.push.setup(context_.settings.pushApplicationId,
-                                 context_.settings.pushSenderNumber, true);
-}
-
-void ShellMc::start_facebook() {
-    if (!context_.services.social.isSupported()) return;
-    createfacefook();
-}
-
-void ShellMc::createfacefook() {
-    engine::SocialService& social = context_.services.social;
-    if (!social.isSupported()) return;
-    social.initialise(context_.settings.socialApplicationId, "");
-    engine::SocialEvents events;
-    events.signedIn = [this] { onFacebookEvent1(); };
-    events.signedOut = [this] { onFacebookEvent(); };
-    events.signInCancelled = [this] { onFacebookEvent(); };
-    events.signInFailed = [this] { onFacebookEvent(); };
-    social.listen(token_, std::move(events));
 }
 
 }  // namespace shell

@@ -1,6 +1,7 @@
-// Runs a robot script against the game with a time server on the loopback: the server answers
-// GetDate1.php with a fixed time, and the script's `settle` waits until the answers are in.
-//   time_server_script SETTINGS DATA_DIR SCRIPT SERVER_TIME
+// Runs a robot script against the game with its servers on the loopback: the time service answers
+// GetDate1.php with a fixed time and, when a folder is given, the cloud storage serves the level
+// packages in it. The script's `settle` waits until the answers are in.
+//   served_script SETTINGS DATA_DIR SCRIPT SERVER_TIME [CLOUD_PACKAGES_FOLDER]
 #include <chrono>
 #include <fstream>
 #include <iostream>
@@ -19,7 +20,7 @@
 namespace {
 
 int fail(const std::string& message) {
-    std::cerr << "time_server_script: " << message << "\n";
+    std::cerr << "served_script: " << message << "\n";
     return 1;
 }
 
@@ -30,31 +31,34 @@ std::string readAll(const std::string& file) {
     return text.str();
 }
 
-// The settings with the time host pointed at the loopback server.
-bool writeSettings(const std::string& from, const std::string& to, const std::string& host) {
-    std::string text = readAll(from);
-    const std::string key = "\"timeHost\": \"";
-    const std::size_t start = text.find(key);
+// Points one host of the settings at the loopback server.
+bool pointAt(std::string& settings, const std::string& key, const std::string& host) {
+    const std::string field = "\"" + key + "\": \"";
+    const std::size_t start = settings.find(field);
     if (start == std::string::npos) return false;
-    const std::size_t valueStart = start + key.size();
-    const std::size_t valueEnd = text.find('"', valueStart);
+    const std::size_t valueStart = start + field.size();
+    const std::size_t valueEnd = settings.find('"', valueStart);
     if (valueEnd == std::string::npos) return false;
-    text.replace(valueStart, valueEnd - valueStart, host);
-    std::ofstream out(to, std::ios::binary);
-    out << text;
-    return static_cast<bool>(out);
+    settings.replace(valueStart, valueEnd - valueStart, host);
+    return true;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 5) return fail("usage: SETTINGS DATA_DIR SCRIPT SERVER_TIME");
+    if (argc != 5 && argc != 6)
+        return fail("usage: SETTINGS DATA_DIR SCRIPT SERVER_TIME [CLOUD_PACKAGES_FOLDER]");
     const std::string dataDir = argv[2];
     engine::testing::LoopbackServer server;
     server.script("/games/GetDate1.php", engine::testing::reply(argv[4]));
+    std::string settings = readAll(argv[1]);
+    bool pointed = pointAt(settings, "timeHost", server.url("/"));
+    if (argc == 6) server.serveFolder("/rezezudararez/assets/", argv[5]);
+    // Without packages to serve the cloud still answers here: tests reach no other machine.
+    pointed = pointed && pointAt(settings, "cloudHost", server.url("/"));
     const std::string settingsFile = dataDir + "/settings.json";
-    if (!writeSettings(argv[1], settingsFile, server.url("/")))
-        return fail("cannot write " + settingsFile);
+    std::ofstream(settingsFile, std::ios::binary) << settings;
+    if (!pointed || !std::ifstream(settingsFile)) return fail("cannot write " + settingsFile);
 
     engine::Robot robot;
     app::Lifecycle lifecycle(robot.scheduler().queue());

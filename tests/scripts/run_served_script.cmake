@@ -1,13 +1,13 @@
-# Runs a robot script through time_server_script in a fresh folder and compares what it prints.
-# -DRUNNER=... -DSETTINGS=... -DSCRIPT=... -DEXPECTED=... -DSERVER_TIME=... -DWORK=...
+# Runs a robot script through served_script in a fresh folder and compares what it prints.
+# -DRUNNER=... -DSETTINGS=... -DSCRIPT=... -DEXPECTED=... -DSERVER_TIME=... -DWORK=... [-DCLOUD=...]
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 execute_process(
-    COMMAND ${RUNNER} ${SETTINGS} ${WORK} ${SCRIPT} ${SERVER_TIME}
+    COMMAND ${RUNNER} ${SETTINGS} ${WORK} ${SCRIPT} ${SERVER_TIME} ${CLOUD}
     WORKING_DIRECTORY ${WORK}
     OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "time_server_script failed (${rc}):\n${err}")
+    message(FATAL_ERROR "served_script failed (${rc}):\n${err}")
 endif()
 file(READ ${EXPECTED} want)
 if(NOT out STREQUAL want)

@@ -1,0 +1,161 @@
+// The level description's refusal table, read through the whole reader: every wrong type,
+// undeclared flag and name missing from the library is one clear load error, and nothing of a
+// refused package stays on disk.
+#include <gtest/gtest.h>
+
+#include "level_package/level2_fixture.h"
+
+namespace level_package::testing {
+namespace {
+
+using engine::Value;
+
+Value at(const Value& v, std::string_view key, std::size_t i) {
+    return v.get(key).at(i);
+}
+
+TEST(LevelDescription, TheSamplePackageIsReadWithItsNumber) {
+    const auto folder = freshFolder("sample");
+    const PackageRead read = readLevelPackage(packed(sampleEntries()), folder);
+    ASSERT_TRUE(read.package) << read.error;
+    EXPECT_EQ(read.package->number, 2);
+    EXPECT_TRUE(std::filesystem::exists(folder / "pictures" / "painting.svg"));
+    EXPECT_EQ(read.package->library->baseDir, folder);
+    std::filesystem::remove_all(folder);
+}
+
+TEST(LevelDescription, EveryFaultIsOneClearLoadError) {
+    struct Case {
+        const char* what;
+        std::function<void(Value&)> edit;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"number as text", [](Value& v) { v.set("number", "2"); },
+         "level.json: number: must be a whole number from 0 to 108"},
+        {"number out of range", [](Value& v) { v.set("number", 109); },
+         "number: must be a whole number from 0 to 108"},
+        {"fractional frame", [](Value& v) { at(v, "dials", 0).set("endFrame", 5.5); },
+         "dials[0].endFrame: must be a whole number"},
+        {"flag list of numbers",
+         [](Value& v) {
+             v.set("flags", Value::list({1, 2}));
+         },
+         "flags[0]: must be a string"},
+        {"unknown key", [](Value& v) { v.set("scren", Value::list()); },
+         "level.json: scren: unknown key"},
+        {"unknown screen kind", [](Value& v) { at(v, "screens", 0).set("kind", "hall"); },
+         "screens[0].kind: \"hall\" is not one of"},
+        {"other format", [](Value& v) { v.set("format", 2); }, "format: this game reads format 1"},
+        {"no exit door", [](Value& v) { v.remove("exitDoor"); }, "exitDoor: missing"},
+        {"targets and parts differ",
+         [](Value& v) {
+             at(v, "dials", 0).set("targets", Value::list({4, 2}));
+         },
+         "dials[0].targets: must give one target frame per part"},
+        {"undeclared flag", [](Value& v) { at(v, "dropRules", 0).set("useFlag", "doorhit"); },
+         "dropRules[0].useFlag: flag 'doorhit' is not declared in flags"},
+        {"flag declared twice",
+         [](Value& v) {
+             v.set("flags", Value::list({"keytaken", "keytaken"}));
+         },
+         "flags: 'keytaken' declared twice"},
+        {"item kind not in the table", [](Value& v) { at(v, "pickups", 0).set("kind", 9); },
+         "pickups[0].kind: item kind 9 is not in items"},
+        {"missing symbol", [](Value& v) { at(v, "dials", 0).set("symbol", "Nope_2"); },
+         "dials[0].symbol: symbol 'Nope_2' is not in library.json"},
+        {"missing label", [](Value& v) { at(v, "screens", 1).set("label", "zoom9"); },
+         "screens[1].label: symbol 'GameMc_2' has no label 'zoom9'"},
+        {"missing part",
+         [](Value& v) {
+             at(v, "dials", 0).set("parts", Value::list({"n1", "n2", "n9"}));
+         },
+         "dials[0].parts: symbol 'Safe_2' has no child 'n9'"},
+        {"target past a part's frames",
+         [](Value& v) {
+             at(v, "dials", 0).set("targets", Value::list({4, 2, 7}));
+         },
+         "dials[0].targets: frame 7 is past the last frame of 'Dial_2'"},
+        {"missing drop target", [](Value& v) { at(v, "dropRules", 0).set("target", "exit"); },
+         "dropRules[0].target: symbol 'GameMc_2' has no child 'exit' on frame 4"},
+        {"missing hit child", [](Value& v) { at(v, "dropRules", 0).set("hit", "lock"); },
+         "dropRules[0].hit: symbol 'ExitDoor_2' has no child 'lock'"},
+        {"missing sound", [](Value& v) { at(v, "dials", 0).set("successSound", "boom"); },
+         "dials[0].successSound: sound 'boom' is not in library.json"},
+        {"first room not a room", [](Value& v) { v.set("firstRoom", "zoom1"); },
+         "firstRoom: 'zoom1' is not a room of screens"},
+        {"one symbol, two families", [](Value& v) { at(v, "pickups", 0).set("symbol", "Safe_2"); },
+         "dials[0].symbol: 'Safe_2' already has another behaviour"},
+        {"hint button missing",
+         [](Value& v) {
+             Value hint = Value::object();
+             hint.set("number", 4);
+             at(v, "screens", 1).set("hints", Value::list({hint}));
+         },
+         "screens[1].hints: symbol 'GameMc_2' has no child 'hint4' on frame 5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto folder = freshFolder("refused");
+        const PackageRead read = readLevelPackage(packed(withLevel(c.edit)), folder);
+        EXPECT_FALSE(read.package);
+        EXPECT_NE(read.error.find(c.message), std::string::npos) << read.error;
+        EXPECT_FALSE(std::filesystem::exists(folder));  // checked before anything is written
+    }
+}
+
+TEST(LevelDescription, APackageWithoutItsFilesOrWithABrokenLibraryIsRefused) {
+    struct Case {
+        const char* what;
+        std::function<void(std::vector<ArchiveEntry>&)> edit;
+        const char* message;
+    };
+    const auto drop = [](std::string path) {
+        return [path](std::vector<ArchiveEntry>& es) {
+            std::erase_if(es, [&](const ArchiveEntry& e) { return e.path == path; });
+        };
+    };
+    const Case cases[] = {
+        {"no level.json", drop("level.json"), "the package has no level.json"},
+        {"no library.json", drop("library.json"), "the package has no library.json"},
+        {"a picture missing", drop("pictures/painting.svg"), "pictures/painting.svg"},
+        {"library not JSON",
+         [](std::vector<ArchiveEntry>& es) { entry(es, "library.json")->bytes = "{"; },
+         "library.json"},
+        {"level not JSON",
+         [](std::vector<ArchiveEntry>& es) { entry(es, "level.json")->bytes = "[1,"; },
+         "level.json:"},
+        {"level nested too deep",
+         [](std::vector<ArchiveEntry>& es) {
+             entry(es, "level.json")->bytes = std::string(40, '[') + std::string(40, ']');
+         },
+         "level.json:"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<ArchiveEntry> entries = sampleEntries();
+        c.edit(entries);
+        const PackageRead read = readLevelPackage(packed(entries), freshFolder("broken"));
+        EXPECT_FALSE(read.package);
+        EXPECT_NE(read.error.find(c.message), std::string::npos) << read.error;
+    }
+}
+
+TEST(LevelDescription, DamagedAndEscapingPackagesGiveTheLoadErrorAndWriteNothing) {
+    const std::string good = builtPackage();
+    ASSERT_FALSE(good.empty());
+    std::string flipped = good;
+    flipped[14] = '#';  // inside the index
+    const std::string cases[] = {good.substr(0, good.size() / 2), flipped, good + "x",
+                                 std::string(65u * 1024 * 1024, '\0')};
+    for (const std::string& bytes : cases) {
+        const auto folder = freshFolder("damaged");
+        const PackageRead read = readLevelPackage(bytes, folder);
+        EXPECT_FALSE(read.package);
+        EXPECT_FALSE(read.error.empty());
+        EXPECT_FALSE(std::filesystem::exists(folder));
+    }
+}
+
+}  // namespace
+}  // namespace level_package::testing

@@ -1,0 +1,216 @@
+// Turns a checked level description into the runtime's own objects: the state record, the
+// board's settings and tables, and a registry mapping the package's symbols to family classes.
+#include <memory>
+
+#include "engine/input/scroll_bar.h"
+#include "level_package/level_package.h"
+#include "level_runtime/gated_animation.h"
+#include "level_runtime/inventory_slot.h"
+#include "level_runtime/level_ui.h"
+#include "level_runtime/pickup_item.h"
+#include "level_runtime/puzzle_widget.h"
+#include "level_runtime/reveal_take_widget.h"
+#include "level_runtime/saved_game_popup.h"
+
+namespace level_package {
+namespace {
+
+using namespace level_runtime;
+
+// The state record of a data level: its flags are the ones level.json declares.
+class DataState : public LevelState {
+public:
+    explicit DataState(const LevelDescription& l)
+        : LevelState(l.firstRoom, l.puzzleCount), values_(new bool[l.flags.size()]()) {
+        for (std::size_t i = 0; i < l.flags.size(); ++i) declare(l.flags[i], values_[i]);
+    }
+
+private:
+    std::unique_ptr<bool[]> values_;
+};
+
+Condition conditionOf(const FlagTest& test) {
+    if (test.empty()) return always;
+    std::vector<Condition> all;
+    for (const auto& [flag, value] : test) all.push_back(flagIs(flag, value));
+    return allOf(std::move(all));
+}
+
+NavSound soundOf(const std::string& s) {
+    return s == "before"  ? NavSound::BeforeJump
+           : s == "after" ? NavSound::AfterJump
+                          : NavSound::None;
+}
+
+BoardSettings settingsOf(const LevelDescription& l) {
+    BoardSettings s;
+    s.navigationSound = l.navigationSound;
+    s.flyingClipClass = l.flyingClass;
+    if (!l.firstFloorName.empty()) s.firstFloorName = l.firstFloorName;
+    s.widgets.itemSound = l.itemSound;
+    s.widgets.partClickSound = l.partClickSound;
+    s.widgets.partsHandCursor = true;
+    if (l.navigation) {
+        s.navigation.clear();
+        for (const NavDesc& n : *l.navigation) {
+            const NavRow::Action a = n.action == "back"    ? NavRow::Action::ToBackFrame
+                                     : n.action == "close" ? NavRow::Action::CloseStep
+                                                           : NavRow::Action::ToLabel;
+            s.navigation.emplace_back(n.names, a, n.to, soundOf(n.sound));
+        }
+    }
+    return s;
+}
+
+ScreenRow screenOf(const ScreenDesc& d) {
+    ScreenRow row = d.kind == "room"   ? room(d.label, d.name)
+                    : d.kind == "zoom" ? zoom(d.label, d.back)
+                                       : inner(d.label);
+    if (!d.saved) row.unsaved();
+    for (const std::string& f : d.sets) row.sets(f);
+    for (const auto& [n, gate] : d.hints) row.hint(n, conditionOf(gate));
+    return row;
+}
+
+DropEffect effectOf(const DropDesc& d) {
+    DropEffect base = d.effect == "playFrom" ? playFrom(d.frame)
+                      : d.effect == "goTo"   ? jumpTo(d.frame)
+                      : d.effect == "marker" ? showMarker(d.marker)
+                                             : DropEffect([](LevelBoard&, engine::Clip&) {});
+    if (d.setsFlags.empty()) return base;
+    return [base, flags = d.setsFlags](LevelBoard& board, engine::Clip& target) {
+        for (const std::string& f : flags) board.setFlag(f);
+        base(board, target);
+    };
+}
+
+DropRule ruleOf(const DropDesc& d) {
+    DropRule r(d.item, d.screen, conditionOf(d.when), d.target, d.useFlag, effectOf(d));
+    if (!d.hit.empty()) r.hitting(d.hit);
+    r.whenTarget(d.targetFrame ? onFrame(d.targetFrame) : anyState());
+    r.consuming(d.consume == "keepHidden" ? Consume::KeepHidden
+                : d.consume == "none"     ? Consume::None
+                                          : Consume::FreeSlot);
+    return r;
+}
+
+LevelContent contentOf(const LevelDescription& l) {
+    LevelContent c;
+    c.itemNames = l.items;
+    for (const ScreenDesc& s : l.screens) c.screens.push_back(screenOf(s));
+    for (const ExamineDesc& e : l.examine) c.examine.emplace_back(e.item, e.view, e.keepShown);
+    for (const CleanupDesc& e : l.cleanup) c.cleanup.push_back({e.item, e.kind, e.productFlag});
+    for (const HintDesc& h : l.hints) c.hints.emplace_back(h.number, conditionOf(h.hiddenWhen));
+    for (const DropDesc& d : l.dropRules) c.dropRules.push_back(ruleOf(d));
+    return c;
+}
+
+PickupSpec pickupOf(const ItemGiven& g) {
+    PickupSpec p(g.kind, g.flag);
+    if (g.silent) p.quietly();
+    return p;
+}
+
+std::vector<Offer> offersOf(const std::vector<ItemGiven>& items) {
+    std::vector<Offer> out;
+    for (const ItemGiven& g : items) out.emplace_back(g.child, pickupOf(g));
+    return out;
+}
+
+RevealSpec revealOf(const RevealDesc& d) {
+    RevealSpec s;
+    s.openFlags = d.openFlags;
+    s.endFrame = d.endFrame;
+    s.endLabel = "";
+    s.offers = offersOf(d.offers);
+    s.lockFrame = d.lockFrame;
+    s.hint = d.hint;
+    s.hiddenUntilOpen = d.hiddenUntilOpen;
+    s.opensOnClick = d.opensOnClick;
+    s.ownFlag = d.ownFlag;
+    s.openSound = d.openSound;
+    s.clickCursor = d.opensOnClick;
+    return s;
+}
+
+GatedSpec animationOf(const AnimationDesc& d) {
+    GatedSpec s;
+    s.endFlags = d.endFlags;
+    s.endFrame = d.endFrame;
+    s.endLabel = "";
+    s.markers = d.markers;
+    s.lockFrames = d.lockFrames;
+    s.followOnFlag = d.followOnFlag;
+    s.opensOnClick = d.opensOnClick;
+    s.ownFlag = d.ownFlag;
+    s.hint = d.hint;
+    return s;
+}
+
+PuzzleSpec dialOf(const DialDesc& d) {
+    PuzzleSpec s;
+    s.parts = d.parts;
+    s.solvedFlag = d.solvedFlag;
+    s.gates = d.gates;
+    s.endFrame = d.endFrame;
+    s.endLabel = "";
+    s.rewards = offersOf(d.rewards);
+    s.successSound = d.successSound;
+    s.hint = d.hint;
+    s.openingDelayMs = d.openingDelayMs;
+    return s;
+}
+
+GatedSpec exitOf(const ExitDesc& d) {
+    GatedSpec s;
+    s.endFlags = d.openFlags;
+    s.endFrame = d.endFrame;
+    s.endLabel = "";
+    s.whenFlagsHold = d.playWhenShown ? WhenFlagsHold::PlayFromStart : WhenFlagsHold::RestAtEnd;
+    s.lockFrames = d.lockFrames;
+    return s;
+}
+
+engine::BehaviourRegistry registryOf(std::shared_ptr<const LevelDescription> level,
+                                     std::shared_ptr<LevelServices> services) {
+    const LevelDescription& l = *level;
+    engine::BehaviourRegistry r;
+    r.add(l.rootClass, [level, services]() -> std::shared_ptr<engine::Clip> {
+        return std::make_shared<LevelRoot>(services, level->number,
+                                           std::make_unique<DataState>(*level));
+    });
+    r.add(l.boardClass,
+          [settings = settingsOf(l), content = contentOf(l)]() -> std::shared_ptr<engine::Clip> {
+              return std::make_shared<LevelBoard>(settings, content);
+          });
+    r.add<InventorySlot>(l.slotClass);
+    r.add<SavedGamePopup>(l.popupClass);
+    r.add<engine::ScrollBar>(l.scrollBarClass);
+    r.add<PauseOverlay>(l.pauseClass);
+    for (const PickupDesc& p : l.pickups)
+        r.add(p.symbol, [spec = pickupOf(p.item), part = p.item.child] {
+            return std::make_shared<PickupItem>(spec, part);
+        });
+    for (const RevealDesc& d : l.reveals)
+        r.add(d.symbol, [spec = revealOf(d)] { return std::make_shared<RevealTakeWidget>(spec); });
+    for (const AnimationDesc& d : l.animations)
+        r.add(d.symbol, [spec = animationOf(d)] { return std::make_shared<GatedAnimation>(spec); });
+    for (const DialDesc& d : l.dials)
+        r.add(d.symbol, [spec = dialOf(d), targets = d.targets] {
+            return std::make_shared<DialPuzzle>(spec, targets);
+        });
+    r.add(l.exitDoor.symbol,
+          [spec = exitOf(l.exitDoor)] { return std::make_shared<ExitDoor>(spec); });
+    return r;
+}
+
+}  // namespace
+
+level_runtime::LevelPackage CloudPackage::build(
+    std::shared_ptr<level_runtime::LevelServices> services) const {
+    auto built = std::make_shared<engine::Library>(*library, registryOf(level, services));
+    services->library = built.get();
+    return {built, level->rootClass};
+}
+
+}  // namespace level_package
