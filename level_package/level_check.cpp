@@ -3,31 +3,12 @@
 #include <set>
 
 #include "level_package/level_description.h"
+#include "level_runtime/language_names.h"
 
 namespace level_package {
 namespace {
 
 constexpr int kSlots = 66;
-const char* const kLanguages[] = {"english",
-                                  "arabic",
-                                  "danish",
-                                  "french",
-                                  "german",
-                                  "greek",
-                                  "italian",
-                                  "japanese",
-                                  "korean",
-                                  "malay",
-                                  "polish",
-                                  "portuguese",
-                                  "russian",
-                                  "spanish",
-                                  "swedish",
-                                  "turkish",
-                                  "vietnamese",
-                                  "Chinesesimplified",
-                                  "Chinesetraditional",
-                                  "dutch"};
 
 struct Refused {
     std::string why;
@@ -113,7 +94,8 @@ public:
             refuse(where + ": sound '" + name + "' is not in library.json");
     }
     void caption(const engine::SymbolDef& s, const std::string& where) const {
-        for (const char* lang : kLanguages) label(s, lang, where);
+        for (const std::string_view lang : level_runtime::kLanguageNames)
+            label(s, std::string(lang), where);
     }
 
 private:

@@ -5,11 +5,15 @@
 #include <string>
 
 #include "engine/display/events.h"
-#include "shell/language_names.h"
+#include "level_runtime/language_names.h"
 #include "shell/level_host.h"
 #include "shell/shell_mc.h"
 
 namespace shell {
+
+using level_runtime::kLanguageCount;
+using level_runtime::kLanguageNames;
+using level_runtime::makeLanguageArray;
 
 InLevelLanguagePanel::InLevelLanguagePanel() : LanguagePanel("Titlecontinue5") {
     addFrameScript(1, [this] { firstFrame(); });

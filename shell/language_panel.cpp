@@ -3,10 +3,14 @@
 #include <charconv>
 
 #include "engine/display/events.h"
-#include "shell/language_names.h"
+#include "level_runtime/language_names.h"
 #include "shell/shell_mc.h"
 
 namespace shell {
+
+using level_runtime::kLanguageCount;
+using level_runtime::kLanguageNames;
+using level_runtime::makeLanguageArray;
 
 LanguagePanel::LanguagePanel(std::string continueButton)
     : LanguageArray(makeLanguageArray()), continueButton_(std::move(continueButton)) {}

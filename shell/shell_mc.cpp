@@ -4,10 +4,14 @@
 #include <string>
 
 #include "engine/display/text_field.h"
+#include "level_runtime/language_names.h"
 #include "shell/grids.h"
-#include "shell/language_names.h"
 
 namespace shell {
+
+using level_runtime::kLanguageCount;
+using level_runtime::kLanguageNames;
+using level_runtime::makeLanguageArray;
 
 ShellMc::ShellMc(ShellContext& context) : context_(context) {
     resetFields();

@@ -1,9 +1,13 @@
 // The start-up sequence of ShellMc's first frame.
 #include "engine/display/events.h"
-#include "shell/language_names.h"
+#include "level_runtime/language_names.h"
 #include "shell/shell_mc.h"
 
 namespace shell {
+
+using level_runtime::kLanguageCount;
+using level_runtime::kLanguageNames;
+using level_runtime::makeLanguageArray;
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "engine/input/scroll_bar.h"
 #include "engine/testing/fixture.h"
 #include "level_runtime/inventory_slot.h"
+#include "level_runtime/language_names.h"
 #include "level_runtime/level_board.h"
 #include "level_runtime/level_root.h"
 #include "level_runtime/saved_game_popup.h"
@@ -73,27 +74,6 @@ LevelContent testLevelContent() {
 
 namespace {
 
-const char* const kLanguages[] = {"english",
-                                  "arabic",
-                                  "danish",
-                                  "french",
-                                  "german",
-                                  "greek",
-                                  "italian",
-                                  "japanese",
-                                  "korean",
-                                  "malay",
-                                  "polish",
-                                  "portuguese",
-                                  "russian",
-                                  "spanish",
-                                  "swedish",
-                                  "turkish",
-                                  "vietnamese",
-                                  "Chinesesimplified",
-                                  "Chinesetraditional",
-                                  "dutch"};
-
 SymbolBuilder slotStrip() {
     SymbolBuilder b("McContainer_t");
     b.rect("bg", 50, 600);
@@ -160,7 +140,8 @@ SymbolBuilder board(const std::vector<ExtraScreen>& extra) {
 
 SymbolBuilder languageCaptionSymbol(const std::string& className) {
     SymbolBuilder b(className, 20);
-    for (int i = 0; i < 20; ++i) b.label(kLanguages[i], i + 1);
+    for (int i = 0; i < level_runtime::kLanguageCount; ++i)
+        b.label(std::string(level_runtime::kLanguageNames[static_cast<std::size_t>(i)]), i + 1);
     return b.rect("r", 100, 30);
 }
 

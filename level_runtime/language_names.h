@@ -1,5 +1,5 @@
-// The twenty language names, numbered 1 to 20; every localised caption has a frame labelled with
-// each, and the continue buttons use the number as their frame.
+// LanguageName: the twenty language names, numbered 1 to 20; every localised caption has a frame
+// labelled with each, and the continue buttons use the number as their frame.
 #pragma once
 
 #include <array>
@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace shell {
+namespace level_runtime {
 
 inline constexpr int kLanguageCount = 20;
 
@@ -40,4 +40,4 @@ inline std::vector<std::string> makeLanguageArray() {
     return out;
 }
 
-}  // namespace shell
+}  // namespace level_runtime
