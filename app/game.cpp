@@ -114,6 +114,9 @@ shell::LevelHosting Game::levelHosting() const {
     hosting.libraryLoaded = [pictures = pictures_](const engine::Library& library) {
         pictures->addLibrary(library.data());
     };
+    hosting.libraryLeft = [pictures = pictures_](const engine::Library& library) {
+        pictures->removeLibrary(library.data());
+    };
     return hosting;
 }
 

@@ -1,6 +1,7 @@
 // The coin total: its step after every change, the top-bar text, the gains of the earn-coins
 // panel (video, share) and what follows a gain; and the coin economy's part of the series
 // screen's set-up.
+#include <limits>
 #include <string>
 
 #include "engine/display/text_field.h"
@@ -31,8 +32,13 @@ void ShellMc::checkYouHaveEnoughCoins() {
     }
 }
 
+void ShellMc::addCoins(std::int64_t amount) {
+    if (__builtin_add_overflow(totalCoins, amount, &totalCoins))
+        totalCoins = std::numeric_limits<std::int64_t>::max();
+}
+
 void ShellMc::WatchVideoSuccess() {
-    totalCoins += WATCH_VIDEO_COINS;
+    addCoins(WATCH_VIDEO_COINS);
     checkYouHaveEnoughCoins();
 }
 
@@ -43,7 +49,7 @@ void ShellMc::FBShareSuccess() {
     sharedobj3.set("isFacebookAvaiable", false);
     storeData1();
     checkALLOffers();
-    totalCoins += FB_SHARE_COINS;
+    addCoins(FB_SHARE_COINS);
     checkYouHaveEnoughCoins();
 }
 

@@ -1,5 +1,7 @@
 // The coin total and the earn-coins panel: openings, the offers and their rewards, the press
 // dispatch and the panel's popups.
+#include <limits>
+
 #include "shell/coin_harness.h"
 
 namespace shell::testing {
@@ -58,6 +60,18 @@ TEST_F(EarnCoins, TheVideoOfferAsksForAnAdvertAndEachRewardPaysTen) {
     EXPECT_EQ(textOf("coinTxt"), "40");
     EXPECT_EQ(file().get("tcoin"), Value(40));
     EXPECT_TRUE(panelShown()) << "a plain earning keeps the panel open";
+}
+
+TEST_F(EarnCoins, AGainOnATotalAtTheTopOfSixtyFourBitsStaysAtTheTop) {
+    constexpr std::int64_t kTop = std::numeric_limits<std::int64_t>::max();
+    putRecord(kTop - 5, false, 0);
+    start();
+    toSeriesScreen();
+    openPanel();
+    tap("mcEarnCoins.mcWatchVideo");
+    rewardVideo();
+    EXPECT_EQ(mc().totalCoins, kTop);
+    EXPECT_EQ(file().get("tcoin"), Value(kTop));
 }
 
 TEST_F(EarnCoins, TheSharePaysFiftyOnceThenTheOfferIsUsedUpAlsoAfterARestart) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/trace.h"
 #include "shell/shell_mc.h"
@@ -80,7 +81,7 @@ void ShellMc::FinboxFun() {
 }
 
 void ShellMc::getCoinFromGiftBox(int amount) {
-    totalCoins += amount;
+    addCoins(amount);
     isGiftBoxAvaiable = false;
     sharedobj3.set("isGiftBoxAvaiable", false);
     storeData1();
@@ -102,7 +103,13 @@ void ShellMc::giftAvailable() {
 }
 
 void ShellMc::checkWaitTimeEnded() {
-    if (numCurrentTime - numLastGiftOpenTime >= std::int64_t{totalWaitTime} * 60) giftAvailable();
+    // Both times come from outside (the answer, the progress file): a wait too long for 64 bits
+    // is the longest one, not a wrapped number.
+    std::int64_t waited = 0;
+    if (__builtin_sub_overflow(numCurrentTime, numLastGiftOpenTime, &waited))
+        waited = numCurrentTime > numLastGiftOpenTime ? std::numeric_limits<std::int64_t>::max()
+                                                      : std::numeric_limits<std::int64_t>::min();
+    if (waited >= std::int64_t{totalWaitTime} * 60) giftAvailable();
 }
 
 void ShellMc::serverNotConnecting() {

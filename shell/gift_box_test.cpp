@@ -3,8 +3,7 @@
 // against a real server on the loopback).
 #include "shell/gift_box.h"
 
-#include <chrono>
-#include <thread>
+#include <limits>
 
 #include "engine/net/curl_web_requests.h"
 #include "engine/net/testing/loopback_server.h"
@@ -132,6 +131,24 @@ TEST_F(GiftBox, AnOfflineOpeningAfterAnOnlineOneMovesTheStoredTimeOnByADay) {
     mc().checkGiftBoxEnable();
     answerTime(kT + 2 * kDay);
     EXPECT_EQ(boxFrame(), 1);
+}
+
+// The stored time and the server's answer both come from outside: times too far apart for 64
+// bits compare as the longest of waits instead of wrapping round.
+TEST_F(GiftBox, TimesTooFarApartForSixtyFourBitsStillCompareWithoutWrapping) {
+    putRecord(0, false, -9000000000000000000);
+    openPanelOnSeries();
+    answerTime(9000000000000000000);
+    EXPECT_EQ(boxFrame(), 1);
+}
+
+TEST_F(GiftBox, AnOfflineOpeningAtTheEndOfTimeStaysThere) {
+    constexpr std::int64_t kLast = std::numeric_limits<std::int64_t>::max() - 10;
+    putRecord(0, true, kLast);
+    openPanelOnSeries();
+    pressBox();
+    failTime();
+    EXPECT_EQ(file().get("numLastGiftOpenTime"), Value(std::numeric_limits<std::int64_t>::max()));
 }
 
 TEST_F(GiftBox, ACheckMakesTheGiftReadyOnceADayHasPassed) {
@@ -296,17 +313,6 @@ protected:
     GiftBoxOnTheLoopback() {
         web = &curl;
         settings.timeHost = server.url("/");
-    }
-    // Polls and ticks as the game loop would, with a bound so that a broken test ends.
-    bool runUntil(const std::function<bool()>& condition) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (std::chrono::steady_clock::now() < deadline) {
-            curl.poll();
-            robot.ticks(1);
-            if (condition()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return false;
     }
     void answerWith(engine::testing::ScriptedAnswer answer) {
         server.script("/games/GetDate1.php", std::move(answer));

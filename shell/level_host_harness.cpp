@@ -1,8 +1,5 @@
 #include "shell/level_host_harness.h"
 
-#include <chrono>
-#include <thread>
-
 #include "levels/testlevel/test_level_package.h"
 #include "shell/grids.h"
 
@@ -67,17 +64,6 @@ void LevelHostHarness::openLevel(int n) {
     while (robot.frame("shell.TotalLevel") > page) tap("prevBtn");
     tap("TotalLevel.L" + std::to_string(n));
     ASSERT_EQ(mc().currentLabel(), "gamepage");
-}
-
-bool LevelHostHarness::runUntil(const std::function<bool()>& condition) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (std::chrono::steady_clock::now() < deadline) {
-        curl.poll();
-        robot.ticks(1);
-        if (condition()) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return false;
 }
 
 bool LevelHostHarness::untilHosted() {

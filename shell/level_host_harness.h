@@ -28,8 +28,6 @@ public:
     void startHosting();
     // From the title to the grid of level n, on its page, and the press on its button.
     void openLevel(int n);
-    // Ticks (polling the web) until the condition holds; false after a generous bound.
-    bool runUntil(const std::function<bool()>& condition);
     // Ticks until a level stands in MC.
     bool untilHosted();
     // The cloud host is a loopback server (started here unless a test starts its own).

@@ -1,7 +1,9 @@
 #include "shell/shell_harness.h"
 
+#include <chrono>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 namespace shell::testing {
 
@@ -60,6 +62,17 @@ engine::Value ShellHarness::file() const {
     bytes << in.rdbuf();
     const engine::JsonResult parsed = engine::parseJson(bytes.str());
     return parsed.value ? *parsed.value : engine::Value();
+}
+
+bool ShellHarness::runUntil(const std::function<bool()>& condition) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (std::chrono::steady_clock::now() < deadline) {
+        web->poll();
+        robot.ticks(1);
+        if (condition()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return false;
 }
 
 void ShellHarness::fireIdle() {

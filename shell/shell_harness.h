@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -82,6 +83,10 @@ public:
     // The progress file as it is on disk (null when missing or not JSON).
     engine::Value file() const;
     int writes() const { return files.completedWrites; }
+
+    // Polls the web requests and ticks as the game loop would until the condition holds; false
+    // after a generous bound of real time, so that a broken test against a real server ends.
+    bool runUntil(const std::function<bool()>& condition);
 
     // Queues the lifecycle's notices as the window would, then runs one tick.
     void fireIdle();

@@ -188,6 +188,8 @@ public:
     void boxcoiFin();
     void FinboxFun();
     void getCoinFromGiftBox(int amount);
+    // A gain; the total read from the progress file may be near the top of 64 bits: it stops there.
+    void addCoins(std::int64_t amount);
     // The level contract's puzzle skip: callback gets true once paid, false when closed.
     void deductSkipPuzzleCoins(engine::Value a, engine::Value b,
                                std::function<void(bool)> callback);

@@ -2,6 +2,7 @@
 // seconds, and what a check, an opening or a failure leads to.
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "engine/core/trace.h"
@@ -93,8 +94,10 @@ void ShellMc::timeloadingError(const engine::RequestError& error) {
     if (isGiftBoxAvaiable && isGiftOpenTime) {
         isGiftBoxAvaiable = false;
         sharedobj3.set("isGiftBoxAvaiable", false);
-        numLastGiftOpenTime = (numLastGiftOpenTime != 0 ? numLastGiftOpenTime : offlineseverTime) +
-                              std::int64_t{totalWaitTime} * 60;
+        const std::int64_t last = numLastGiftOpenTime != 0 ? numLastGiftOpenTime : offlineseverTime;
+        // The stored time comes from the progress file: a day after its end is its end.
+        if (__builtin_add_overflow(last, std::int64_t{totalWaitTime} * 60, &numLastGiftOpenTime))
+            numLastGiftOpenTime = std::numeric_limits<std::int64_t>::max();
         sharedobj3.set("numLastGiftOpenTime", numLastGiftOpenTime);
         openGift();
         storeData1();

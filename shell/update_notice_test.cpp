@@ -2,9 +2,6 @@
 // request, the numeric comparison, the store and close buttons, failures and late answers.
 #include "shell/update_notice.h"
 
-#include <chrono>
-#include <thread>
-
 #include "engine/net/curl_web_requests.h"
 #include "engine/net/testing/loopback_server.h"
 #include "shell/shell_harness.h"
@@ -44,16 +41,6 @@ protected:
             return server.requestCount(kVersionFile) == before + 1 && curl.activeCount() == 0;
         }));
         robot.ticks(2);
-    }
-    bool runUntil(const std::function<bool()>& condition) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (std::chrono::steady_clock::now() < deadline) {
-            curl.poll();
-            robot.ticks(1);
-            if (condition()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return false;
     }
     bool noticeShown() { return robot.get(path("updateNotice")).visible(); }
 

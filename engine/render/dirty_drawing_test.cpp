@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <functional>
+#include <new>
 
 #include "engine/display/picture.h"
 #include "engine/display/text_field.h"
@@ -150,6 +151,37 @@ TEST(IncrementalDrawing, ANewTargetIsDrawnWhole) {
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(area(boxes), 800 * 480);
     EXPECT_TRUE(samePixels(*first, *second));
+}
+
+// A level's pictures go with it, and the next level's definition of the same file name may be
+// made at the very address of the old one: it must show its own file, not the old picture.
+TEST(PictureCache, ADefinitionAtTheAddressOfAFreedOneShowsItsOwnFile) {
+    std::filesystem::path file = kTestData / "stripe.png";
+    RenderSettings s;
+    s.pictures = [&file](const PictureDef&) { return file; };
+    alignas(PictureDef) unsigned char place[sizeof(PictureDef)];
+    const auto makeDef = [&place] {
+        auto* def = new (place) PictureDef();
+        def->name = def->file = "pictures/room.png";
+        def->width = def->height = 64;
+        return std::shared_ptr<const PictureDef>(def,
+                                                 [](const PictureDef* d) { d->~PictureDef(); });
+    };
+    Stage stage;
+    StagePainter kept(s);
+    const SurfacePtr shown = blank(800, 480);
+    stage.addChild(std::make_shared<Picture>(makeDef()));
+    kept.draw(stage, shown.get(), true);
+    stage.removeChildren();  // the level has gone, and its definition with it
+
+    file = kTestData / "alpha.png";  // the next level's picture of that name
+    stage.addChild(std::make_shared<Picture>(makeDef()));
+    kept.draw(stage, shown.get(), true);
+    StagePainter fresh(s);
+    const SurfacePtr whole = blank(800, 480);
+    fresh.draw(stage, whole.get(), true);
+    EXPECT_TRUE(samePixels(*shown, *whole));
+    stage.removeChildren();
 }
 
 TEST(MergeBoxes, OverlappingBoxesAreDrawnOnceAndMostOfTheScreenIsDrawnWhole) {

@@ -1,5 +1,7 @@
 #include "engine/render/picture_files.h"
 
+#include <algorithm>
+
 #include "engine/library/library.h"
 
 namespace engine {
@@ -8,6 +10,12 @@ void PictureFiles::addLibrary(const LibraryData& library) {
     for (const auto& [name, def] : library.pictures)
         known_[def.get()] = library.baseDir / def->file;
     addFolder(library.baseDir);
+}
+
+void PictureFiles::removeLibrary(const LibraryData& library) {
+    for (const auto& [name, def] : library.pictures) known_.erase(def.get());
+    const auto folder = std::find(folders_.begin(), folders_.end(), library.baseDir);
+    if (folder != folders_.end()) folders_.erase(folder);
 }
 
 void PictureFiles::addFolder(std::filesystem::path folder) {

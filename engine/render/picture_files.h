@@ -20,6 +20,9 @@ class PictureFiles {
 public:
     // Every picture the library declares is found in the library's folder.
     void addLibrary(const LibraryData& library);
+    // A library that has gone: its pictures and folder are forgotten, as a later library's
+    // definitions may come back at the same addresses.
+    void removeLibrary(const LibraryData& library);
     // A folder tried, in the order added, for pictures no library declared.
     void addFolder(std::filesystem::path folder);
 

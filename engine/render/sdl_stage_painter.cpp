@@ -194,7 +194,7 @@ void StagePainter::collect(DisplayObject& o, const Matrix& parent, double alpha,
         return;
     }
     if (const auto* p = dynamic_cast<const Picture*>(&o)) {
-        if (const Image* image = picture(p->def())) place(o, image, m, image->local, 0, a, clip);
+        if (const Image* image = picture(p->defPtr())) place(o, image, m, image->local, 0, a, clip);
     } else if (const auto* r = dynamic_cast<const RectShape*>(&o)) {
         const RectDef& d = r->def();
         if (d.width > 0 && d.height > 0)
@@ -336,18 +336,18 @@ void StagePainter::pictureKey(const PictureDef& def, std::string& path, std::str
     key = path + '@' + std::to_string(w) + 'x' + std::to_string(h);
 }
 
-StagePainter::Image* StagePainter::picture(const PictureDef& def) {
-    PictureLookup& lookup = pictureLookups_[&def];
-    if (lookup.image && lookup.file == def.file) return lookup.image;
+StagePainter::Image* StagePainter::picture(const std::shared_ptr<const PictureDef>& def) {
+    PictureLookup& lookup = pictureLookups_[def.get()];
+    if (lookup.image && !lookup.def.expired()) return lookup.image;
     std::string path, key;
-    pictureKey(def, path, key);
+    pictureKey(*def, path, key);
     Image* image = nullptr;
     if (auto it = pictures_.find(key); it != pictures_.end()) {
         image = &it->second;
     } else if (!reported_.count(key)) {
-        image = loadPicture(def, key, path);
+        image = loadPicture(*def, key, path);
     }
-    if (image) lookup = {def.file, image};
+    if (image) lookup = {def, image};
     return image;
 }
 

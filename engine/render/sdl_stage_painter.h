@@ -75,7 +75,8 @@ private:
     };
     using RasterKey = std::tuple<std::uint64_t, double, double, double, double, bool>;
     struct PictureLookup {
-        std::string file;  // checked, as a freed definition's address may come back
+        // Held only while its definition lives, as a freed one's address may come back.
+        std::weak_ptr<const PictureDef> def;
         Image* image = nullptr;
     };
 
@@ -85,7 +86,7 @@ private:
     void place(const DisplayObject& o, const Image* image, const Matrix& m, const Rect& local,
                Uint32 rgb, double alpha, const SDL_Rect& clip);
     void pictureKey(const PictureDef& def, std::string& path, std::string& key) const;
-    Image* picture(const PictureDef& def);
+    Image* picture(const std::shared_ptr<const PictureDef>& def);
     Image* loadPicture(const PictureDef& def, const std::string& key, const std::string& path);
     PictureJob pictureJob(const PictureDef& def, const std::string& path) const;
     Image* admit(const std::string& key, PictureJob& job);

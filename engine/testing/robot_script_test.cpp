@@ -55,6 +55,7 @@ TEST_F(Scripts, ErrorsNameTheLineAndTheAction) {
         {"tap board.nothing", "line 1: tap: no object at 'board.nothing'"},
         {"\nwait soon", "line 2: wait: the time is not a number: 'soon'"},
         {"wait -5", "line 1: wait: from 0 to 86400000 ms"},
+        {"wait nan", "line 1: wait: from 0 to 86400000 ms"},
         {"drag board.zoom1", "line 1: drag: expected: drag PATH PATH"},
         {"fly board", "line 1: unknown action 'fly'"},
         {"tap 10", "line 1: tap: no object at '10'"},  // one word is a path, not a point
