@@ -14,7 +14,9 @@ namespace app {
 
 namespace {
 const std::filesystem::path kAssets = QE_ASSETS_DIR;
-}
+// The application's folder under the user's data folder.
+constexpr const char* kAppFolder = "quorvel-escape";
+}  // namespace
 
 std::unique_ptr<Game> Game::start(const GameOptions& options, const engine::StagePtr& stage,
                                   engine::Scheduler& scheduler, Lifecycle& lifecycle,
@@ -32,7 +34,8 @@ std::unique_ptr<Game> Game::start(const GameOptions& options, const engine::Stag
     }
     game->settings_ = *settings.settings;
 
-    const engine::StorageFolderResult folder = engine::openStorageFolder(options.dataDir);
+    const engine::StorageFolderResult folder =
+        engine::openStorageFolder(options.dataDir, kAppFolder);
     if (folder.path.empty()) {
         error = folder.error;
         return nullptr;
@@ -46,7 +49,8 @@ std::unique_ptr<Game> Game::start(const GameOptions& options, const engine::Stag
     game->device_ =
         engine::makeDeviceServices(game->settings_.deviceServices, stage, scheduler.queue(),
                                    game->browser_, game->settings_.ownStorePage());
-    game->web_ = std::make_unique<engine::CurlWebRequests>(scheduler.queue());
+    game->web_ = std::make_unique<engine::CurlWebRequests>(scheduler.queue(),
+                                                           "QuorvelEscape/" + Lifecycle::version());
     game->audio_ = options.silent ? std::make_unique<engine::SilentAudio>() : engine::openAudio();
     // The stand-ins count down and finished browser launches are reaped once a tick.
     game->serviceTicks_ =

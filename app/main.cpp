@@ -72,7 +72,9 @@ int runWindow(const app::CommandLine& options) {
     std::string error;
     auto game = app::Game::start(gameOptions(options, false), stage, scheduler, lifecycle, error);
     if (!game) return fail(error);
-    auto window = engine::Window::open({}, game->renderSettings(), error);
+    engine::WindowOptions windowOptions;
+    windowOptions.title = "Quorvel Escape";
+    auto window = engine::Window::open(windowOptions, game->renderSettings(), error);
     if (!window) return fail(error);
     app::runGameLoop({*window, *stage, scheduler, input, lifecycle});
     return 0;

@@ -55,7 +55,8 @@ EventQueue::Task guarded(const std::weak_ptr<bool>& owner, const std::shared_ptr
 
 }  // namespace
 
-CurlWebRequests::CurlWebRequests(EventQueue& queue) : queue_(queue) {
+CurlWebRequests::CurlWebRequests(EventQueue& queue, std::string userAgent)
+    : queue_(queue), userAgent_(std::move(userAgent)) {
     initialiseCurlOnce();
     multi_ = curl_multi_init();
 }
@@ -103,7 +104,7 @@ RequestId CurlWebRequests::start(const std::string& url, const LifeToken& owner,
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(options.timeoutMs));
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(options.connectTimeoutMs));
-    curl_easy_setopt(easy, CURLOPT_USERAGENT, "QuorvelEscape/1.0");
+    if (!userAgent_.empty()) curl_easy_setopt(easy, CURLOPT_USERAGENT, userAgent_.c_str());
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, receive);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorText);

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 
 #include "engine/net/web_requests.h"
 
@@ -11,7 +12,8 @@ namespace engine {
 
 class CurlWebRequests : public WebRequests {
 public:
-    explicit CurlWebRequests(EventQueue& queue);
+    // userAgent: how requests name the application to servers (empty: curl's default).
+    explicit CurlWebRequests(EventQueue& queue, std::string userAgent = {});
     ~CurlWebRequests() override;
     CurlWebRequests(const CurlWebRequests&) = delete;
     CurlWebRequests& operator=(const CurlWebRequests&) = delete;
@@ -34,6 +36,7 @@ private:
     void drop(RequestId id);
 
     EventQueue& queue_;
+    std::string userAgent_;
     void* multi_ = nullptr;  // CURLM*, kept out of the header
     RequestId nextId_ = 1;
     std::map<RequestId, std::unique_ptr<Transfer>> transfers_;

@@ -14,7 +14,7 @@
 namespace engine {
 
 struct WindowOptions {
-    std::string title = "Quorvel Escape";
+    std::string title;
     int width = static_cast<int>(Stage::kWidth);
     int height = static_cast<int>(Stage::kHeight);
     bool resizable = true;

@@ -10,8 +10,6 @@ namespace engine {
 
 namespace {
 
-constexpr const char* kAppFolder = "quorvel-escape";
-
 std::string joinPath(std::string base, const char* leaf) {
     if (!base.empty() && base.back() != '/') base += '/';
     return base + leaf;
@@ -25,10 +23,11 @@ bool isFolder(const std::string& path) {
 }  // namespace
 
 std::string chooseStorageFolder(const std::optional<std::string>& explicitFolder,
-                                const char* xdgDataHome, const char* home) {
+                                const std::string& appFolder, const char* xdgDataHome,
+                                const char* home) {
     if (explicitFolder && !explicitFolder->empty()) return *explicitFolder;
-    if (xdgDataHome && xdgDataHome[0] == '/') return joinPath(xdgDataHome, kAppFolder);
-    if (home && home[0] != '\0') return joinPath(joinPath(home, ".local/share"), kAppFolder);
+    if (xdgDataHome && xdgDataHome[0] == '/') return joinPath(xdgDataHome, appFolder.c_str());
+    if (home && home[0] != '\0') return joinPath(joinPath(home, ".local/share"), appFolder.c_str());
     return {};
 }
 
@@ -44,9 +43,10 @@ bool makeFolders(const std::string& path) {
     return isFolder(path);
 }
 
-StorageFolderResult openStorageFolder(const std::optional<std::string>& explicitFolder) {
-    const std::string path =
-        chooseStorageFolder(explicitFolder, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+StorageFolderResult openStorageFolder(const std::optional<std::string>& explicitFolder,
+                                      const std::string& appFolder) {
+    const std::string path = chooseStorageFolder(explicitFolder, appFolder,
+                                                 std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
     if (path.empty()) return {{}, "no storage folder: neither XDG_DATA_HOME nor HOME is set"};
     if (!makeFolders(path))
         return {{}, "storage folder " + path + " cannot be created: " + std::strerror(errno)};

@@ -31,13 +31,15 @@ TEST(StorageFolder, ChoiceFollowsCommandLineThenXdgThenHome) {
         {"nothing at all", std::nullopt, nullptr, nullptr, ""},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(chooseStorageFolder(c.explicitFolder, c.xdg, c.home), c.expected) << c.what;
+        EXPECT_EQ(chooseStorageFolder(c.explicitFolder, "quorvel-escape", c.xdg, c.home),
+                  c.expected)
+            << c.what;
 }
 
 TEST(StorageFolder, OpeningCreatesMissingParents) {
     testing::TempFolder temp;
     const std::string nested = temp.path() + "/a/b/c";
-    const StorageFolderResult result = openStorageFolder(nested);
+    const StorageFolderResult result = openStorageFolder(nested, "quorvel-escape");
     EXPECT_EQ(result.error, "");
     EXPECT_EQ(result.path, nested);
     EXPECT_TRUE(std::filesystem::is_directory(nested));
@@ -46,7 +48,8 @@ TEST(StorageFolder, OpeningCreatesMissingParents) {
 TEST(StorageFolder, AFileInTheWayIsAnError) {
     testing::TempFolder temp;
     temp.put("blocker", "x");
-    const StorageFolderResult result = openStorageFolder(temp.file("blocker") + "/inside");
+    const StorageFolderResult result =
+        openStorageFolder(temp.file("blocker") + "/inside", "quorvel-escape");
     EXPECT_EQ(result.path, "");
     EXPECT_NE(result.error.find("cannot be created"), std::string::npos);
 }
