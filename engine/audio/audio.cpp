@@ -19,7 +19,7 @@ double clampVolume(double volume) {
 
 void Audio::registerLibrary(const Library& library) {
     const LibraryData& data = library.data();
-    for (const auto& [name, file] : data.sounds) files_[name] = data.baseDir / file;
+    for (const auto& [name, file] : data.sounds) files_[name].push_back(data.baseDir / file);
 }
 
 void Audio::forgetLibrary(const Library& library) {
@@ -27,9 +27,13 @@ void Audio::forgetLibrary(const Library& library) {
     for (const auto& [name, file] : data.sounds) {
         const std::filesystem::path path = data.baseDir / file;
         forgetFile(path);
-        // A later package that took over the name keeps it.
+        // The package that had the name before plays it again.
         const auto found = files_.find(name);
-        if (found != files_.end() && found->second == path) files_.erase(found);
+        if (found == files_.end()) continue;
+        auto& owners = found->second;
+        if (const auto it = std::find(owners.rbegin(), owners.rend(), path); it != owners.rend())
+            owners.erase(std::next(it).base());
+        if (owners.empty()) files_.erase(found);
     }
 }
 
@@ -39,7 +43,7 @@ void Audio::play(std::string_view soundName, double volume) {
         trace("sound '" + std::string(soundName) + "': no loaded package has it");
         return;
     }
-    start(soundName, found->second, clampVolume(volume));
+    start(soundName, found->second.back(), clampVolume(volume));
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -18,8 +19,8 @@ public:
     Audio& operator=(const Audio&) = delete;
 
     // Makes a package's sounds playable by their names. A name a later package also has is
-    // played from the later package. Forget a package when it is unloaded: that also drops its
-    // loaded sounds (and cuts them if they are playing).
+    // played from the later package until that one is forgotten. Forget a package when it is
+    // unloaded: that also drops its loaded sounds (and cuts them if they are playing).
     void registerLibrary(const Library& library);
     void forgetLibrary(const Library& library);
 
@@ -40,7 +41,8 @@ protected:
     virtual void forgetFile(const std::filesystem::path& /*file*/) {}
 
 private:
-    std::map<std::string, std::filesystem::path, std::less<>> files_;  // name -> file
+    // name -> the files of every registered package that has it, the latest last
+    std::map<std::string, std::vector<std::filesystem::path>, std::less<>> files_;
 };
 
 // Plays nothing: for headless runs and machines without a sound device.

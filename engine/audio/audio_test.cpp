@@ -111,5 +111,18 @@ TEST(Audio, ALaterPackageTakesOverANameAndForgettingEitherLeavesTheOther) {
     EXPECT_EQ(audio.started.size(), 2u);
 }
 
+TEST(Audio, ForgettingALaterPackageGivesTheNameBackToTheEarlierOne) {
+    const Library shell = soundLibrary("shell", {{"click", "click.wav"}});
+    const Library level = soundLibrary("level", {{"click", "level_click.wav"}});
+    FileRecorder audio;
+    audio.registerLibrary(shell);
+    audio.registerLibrary(level);
+    audio.play("click", 1.0);
+    audio.forgetLibrary(level);  // the level is left: the shell's sound plays again
+    audio.play("click", 1.0);
+    EXPECT_EQ(audio.started,
+              (std::vector<std::filesystem::path>{"level/level_click.wav", "shell/click.wav"}));
+}
+
 }  // namespace
 }  // namespace engine
