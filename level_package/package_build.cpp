@@ -105,8 +105,8 @@ LevelContent contentOf(const LevelDescription& l) {
     return c;
 }
 
-PickupSpec pickupOf(const ItemGiven& g) {
-    PickupSpec p(g.kind, g.flag);
+PickupSetup pickupOf(const ItemGiven& g) {
+    PickupSetup p(g.kind, g.flag);
     if (g.silent) p.quietly();
     return p;
 }
@@ -117,8 +117,8 @@ std::vector<Offer> offersOf(const std::vector<ItemGiven>& items) {
     return out;
 }
 
-RevealSpec revealOf(const RevealDesc& d) {
-    RevealSpec s;
+RevealSetup revealOf(const RevealDesc& d) {
+    RevealSetup s;
     s.openFlags = d.openFlags;
     s.endFrame = d.endFrame;
     s.endLabel = "";
@@ -133,8 +133,8 @@ RevealSpec revealOf(const RevealDesc& d) {
     return s;
 }
 
-GatedSpec animationOf(const AnimationDesc& d) {
-    GatedSpec s;
+GatedSetup animationOf(const AnimationDesc& d) {
+    GatedSetup s;
     s.endFlags = d.endFlags;
     s.endFrame = d.endFrame;
     s.endLabel = "";
@@ -147,8 +147,8 @@ GatedSpec animationOf(const AnimationDesc& d) {
     return s;
 }
 
-PuzzleSpec dialOf(const DialDesc& d) {
-    PuzzleSpec s;
+PuzzleSetup dialOf(const DialDesc& d) {
+    PuzzleSetup s;
     s.parts = d.parts;
     s.solvedFlag = d.solvedFlag;
     s.gates = d.gates;
@@ -161,8 +161,8 @@ PuzzleSpec dialOf(const DialDesc& d) {
     return s;
 }
 
-GatedSpec exitOf(const ExitDesc& d) {
-    GatedSpec s;
+GatedSetup exitOf(const ExitDesc& d) {
+    GatedSetup s;
     s.endFlags = d.openFlags;
     s.endFrame = d.endFrame;
     s.endLabel = "";
@@ -188,19 +188,21 @@ engine::BehaviourRegistry registryOf(std::shared_ptr<const LevelDescription> lev
     r.add<engine::ScrollBar>(l.scrollBarClass);
     r.add<PauseOverlay>(l.pauseClass);
     for (const PickupDesc& p : l.pickups)
-        r.add(p.symbol, [spec = pickupOf(p.item), part = p.item.child] {
-            return std::make_shared<PickupItem>(spec, part);
+        r.add(p.symbol, [setup = pickupOf(p.item), part = p.item.child] {
+            return std::make_shared<PickupItem>(setup, part);
         });
     for (const RevealDesc& d : l.reveals)
-        r.add(d.symbol, [spec = revealOf(d)] { return std::make_shared<RevealTakeWidget>(spec); });
+        r.add(d.symbol,
+              [setup = revealOf(d)] { return std::make_shared<RevealTakeWidget>(setup); });
     for (const AnimationDesc& d : l.animations)
-        r.add(d.symbol, [spec = animationOf(d)] { return std::make_shared<GatedAnimation>(spec); });
+        r.add(d.symbol,
+              [setup = animationOf(d)] { return std::make_shared<GatedAnimation>(setup); });
     for (const DialDesc& d : l.dials)
-        r.add(d.symbol, [spec = dialOf(d), targets = d.targets] {
-            return std::make_shared<DialPuzzle>(spec, targets);
+        r.add(d.symbol, [setup = dialOf(d), targets = d.targets] {
+            return std::make_shared<DialPuzzle>(setup, targets);
         });
     r.add(l.exitDoor.symbol,
-          [spec = exitOf(l.exitDoor)] { return std::make_shared<ExitDoor>(spec); });
+          [setup = exitOf(l.exitDoor)] { return std::make_shared<ExitDoor>(setup); });
     return r;
 }
 

@@ -4,21 +4,21 @@
 
 namespace level_runtime {
 
-GatedAnimation::GatedAnimation(GatedSpec spec) : spec_(std::move(spec)) {
+GatedAnimation::GatedAnimation(GatedSetup setup) : setup_(std::move(setup)) {
     addStep(1, [this] { shown(); });
-    for (const int f : spec_.lockFrames) addLock(f);
-    if (spec_.hint > 0) addStep(spec_.hintFrame, [this] { refreshHint(spec_.hint); });
-    for (const int f : spec_.unlockFrames) addUnlock(f);
-    addStep(spec_.endFrame, [this] { ended(); });
+    for (const int f : setup_.lockFrames) addLock(f);
+    if (setup_.hint > 0) addStep(setup_.hintFrame, [this] { refreshHint(setup_.hint); });
+    for (const int f : setup_.unlockFrames) addUnlock(f);
+    addStep(setup_.endFrame, [this] { ended(); });
 }
 
 void GatedAnimation::shown() {
     stop();
-    if (spec_.unlocksWhenShown) unlockInput();
-    if (allHold(spec_.endFlags)) {
-        switch (spec_.whenFlagsHold) {
+    if (setup_.unlocksWhenShown) unlockInput();
+    if (allHold(setup_.endFlags)) {
+        switch (setup_.whenFlagsHold) {
             case WhenFlagsHold::RestAtEnd:
-                goToEnd(spec_.endFrame, spec_.endLabel);
+                goToEnd(setup_.endFrame, setup_.endLabel);
                 return;
             case WhenFlagsHold::PlayFromStart:
                 gotoAndPlay(2);
@@ -27,31 +27,31 @@ void GatedAnimation::shown() {
                 return;
         }
     }
-    for (const auto& [name, useFlag] : spec_.markers)
+    for (const auto& [name, useFlag] : setup_.markers)
         if (engine::DisplayObject* marker = child(name)) marker->setAlpha(flag(useFlag) ? 1 : 0);
-    if (!spec_.opensOnClick) return;
+    if (!setup_.opensOnClick) return;
     setButtonMode(true);
-    addEventListener(engine::events::kClick, spec_.clickHandler,
+    addEventListener(engine::events::kClick, setup_.clickHandler,
                      [this](engine::Event&) { trigger(); });
 }
 
 void GatedAnimation::trigger() {
     playSound(habits().partClickSound);
-    if (!spec_.ownFlag.empty()) setAndSave(spec_.ownFlag);
-    removeEventListener(engine::events::kClick, spec_.clickHandler);
+    if (!setup_.ownFlag.empty()) setAndSave(setup_.ownFlag);
+    removeEventListener(engine::events::kClick, setup_.clickHandler);
     gotoAndPlay(2);
 }
 
 void GatedAnimation::ended() {
     stop();
-    if (spec_.endUnlocks) unlockInput();
-    if (!spec_.followOnFlag.empty()) setAndSave(spec_.followOnFlag);
+    if (setup_.endUnlocks) unlockInput();
+    if (!setup_.followOnFlag.empty()) setAndSave(setup_.followOnFlag);
 }
 
 namespace {
 
-GatedSpec doorSpec(const std::string& keyFlag, const std::string& openFlag, int endFrame) {
-    GatedSpec s;
+GatedSetup doorSetup(const std::string& keyFlag, const std::string& openFlag, int endFrame) {
+    GatedSetup s;
     s.endFlags = {keyFlag, openFlag};
     s.endFrame = endFrame;
     s.endLabel = "";  // a door rests on its last frame, whatever the level labels
@@ -67,7 +67,7 @@ GatedSpec doorSpec(const std::string& keyFlag, const std::string& openFlag, int 
 
 DoorClip::DoorClip(std::string keyFlag, std::string openFlag, int endFrame, int soundFrame,
                    std::string sound)
-    : GatedAnimation(doorSpec(keyFlag, openFlag, endFrame)),
+    : GatedAnimation(doorSetup(keyFlag, openFlag, endFrame)),
       keyFlag_(std::move(keyFlag)),
       openFlag_(std::move(openFlag)) {
     if (soundFrame > 0) addSound(soundFrame, std::move(sound));
@@ -80,15 +80,15 @@ void DoorClip::shown() {
 void DoorClip::fun() {
     if (!flag(keyFlag_)) return;
     if (flag(openFlag_))
-        goToEnd(spec().endFrame, spec().endLabel);
+        goToEnd(setup().endFrame, setup().endLabel);
     else
         gotoAndPlay(2);
 }
 
-ExitDoor::ExitDoor(GatedSpec spec) : GatedAnimation(std::move(spec)) {}
+ExitDoor::ExitDoor(GatedSetup setup) : GatedAnimation(std::move(setup)) {}
 
 void ExitDoor::fun() {
-    if (allHold(spec().endFlags)) gotoAndPlay(2);
+    if (allHold(setup().endFlags)) gotoAndPlay(2);
 }
 
 void ExitDoor::ended() {

@@ -20,7 +20,7 @@ enum class WhenFlagsHold {
     WaitForRefresh,  // nothing: the room's script calls fun()
 };
 
-struct GatedSpec {
+struct GatedSetup {
     std::vector<std::string> endFlags;
     int endFrame = 2;
     std::optional<std::string> endLabel;  // unset: the level's habit
@@ -42,19 +42,19 @@ struct GatedSpec {
 
 class GatedAnimation : public LevelWidget {
 public:
-    explicit GatedAnimation(GatedSpec spec);
+    explicit GatedAnimation(GatedSetup setup);
 
     // Its own click, or a caller that starts it: sound, flag set and saved, stop listening,
     // play from frame 2.
     void trigger();
-    const GatedSpec& spec() const { return spec_; }
+    const GatedSetup& setup() const { return setup_; }
 
 protected:
     virtual void shown();
     virtual void ended();
 
 private:
-    GatedSpec spec_;
+    GatedSetup setup_;
 };
 
 // A room door: the room's frame script calls fun(). Key used and door open: rests open; key
@@ -74,7 +74,7 @@ private:
 // fun() starts it when its flags hold (for a level whose room script calls it).
 class ExitDoor : public GatedAnimation {
 public:
-    explicit ExitDoor(GatedSpec spec);
+    explicit ExitDoor(GatedSetup setup);
     void fun();
 
 private:

@@ -2,7 +2,7 @@
 
 namespace level_runtime {
 
-PickupItem::PickupItem(PickupSpec item, std::string clickablePart)
+PickupItem::PickupItem(PickupSetup item, std::string clickablePart)
     : item_(std::move(item)), part_(std::move(clickablePart)) {
     addStep(1, [this] { shown(); });
 }

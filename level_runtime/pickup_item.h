@@ -11,17 +11,17 @@ namespace level_runtime {
 
 class PickupItem : public LevelWidget {
 public:
-    explicit PickupItem(PickupSpec item, std::string clickablePart = "");
+    explicit PickupItem(PickupSetup item, std::string clickablePart = "");
 
     // The click: the take step on the clickable part.
     void take();
-    const PickupSpec& item() const { return item_; }
+    const PickupSetup& item() const { return item_; }
 
 private:
     void shown();
     engine::Container* clickable();
 
-    PickupSpec item_;
+    PickupSetup item_;
     std::string part_;
 };
 

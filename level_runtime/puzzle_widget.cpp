@@ -4,25 +4,25 @@
 
 namespace level_runtime {
 
-PuzzleWidget::PuzzleWidget(PuzzleSpec spec) : spec_(std::move(spec)) {
+PuzzleWidget::PuzzleWidget(PuzzleSetup setup) : setup_(std::move(setup)) {
     addStep(1, [this] { shown(); });
     addStep(2, [this] {
-        if (spec_.locksOnFrame2.value_or(habits().puzzleLocksOnFrame2)) lockInput();
-        playSound(spec_.frame2Sound);
+        if (setup_.locksOnFrame2.value_or(habits().puzzleLocksOnFrame2)) lockInput();
+        playSound(setup_.frame2Sound);
     });
-    if (spec_.hint > 0) addStep(spec_.hintFrame, [this] { refreshHint(spec_.hint); });
-    addStep(spec_.endFrame, [this] { ended(); });
+    if (setup_.hint > 0) addStep(setup_.hintFrame, [this] { refreshHint(setup_.hint); });
+    addStep(setup_.endFrame, [this] { ended(); });
 }
 
 engine::Clip* PuzzleWidget::part(std::size_t index) const {
-    return index < spec_.parts.size() ? childAs<engine::Clip>(spec_.parts[index]) : nullptr;
+    return index < setup_.parts.size() ? childAs<engine::Clip>(setup_.parts[index]) : nullptr;
 }
 
 void PuzzleWidget::shown() {
     stop();
-    if (spec_.unlocksWhenShown) unlockInput();
-    if (flag(spec_.solvedFlag)) {
-        goToEnd(spec_.endFrame, spec_.endLabel);
+    if (setup_.unlocksWhenShown) unlockInput();
+    if (flag(setup_.solvedFlag)) {
+        goToEnd(setup_.endFrame, setup_.endLabel);
         return;
     }
     resetParts();
@@ -31,15 +31,15 @@ void PuzzleWidget::shown() {
 
 void PuzzleWidget::listen(bool on) {
     const bool cursor = habits().partsHandCursor;
-    for (std::size_t i = 0; i < spec_.parts.size(); ++i) {
+    for (std::size_t i = 0; i < setup_.parts.size(); ++i) {
         engine::Clip* p = part(i);
         if (!p) continue;
         if (!on) {
-            p->removeEventListener(engine::events::kClick, spec_.partHandler);
+            p->removeEventListener(engine::events::kClick, setup_.partHandler);
             continue;
         }
         if (cursor) p->setButtonMode(true);
-        p->addEventListener(engine::events::kClick, spec_.partHandler, [this](engine::Event& e) {
+        p->addEventListener(engine::events::kClick, setup_.partHandler, [this](engine::Event& e) {
             if (auto* clicked = e.currentTarget ? e.currentTarget->asClip() : nullptr)
                 clickFun(*clicked);
         });
@@ -47,25 +47,25 @@ void PuzzleWidget::listen(bool on) {
 }
 
 void PuzzleWidget::clickFun(engine::Clip& clicked) {
-    playSound(spec_.partSound.value_or(habits().partClickSound));
+    playSound(setup_.partSound.value_or(habits().partClickSound));
     changePart(clicked);
     clickFun1();
 }
 
 void PuzzleWidget::clickFun1() {
     if (!partsOnTarget()) return;
-    for (const std::string& g : spec_.gates)
+    for (const std::string& g : setup_.gates)
         if (!flag(g)) return;
     succeed();
 }
 
 void PuzzleWidget::succeed() {
     listen(false);
-    setAndSave(spec_.solvedFlag);
+    setAndSave(setup_.solvedFlag);
     if (LevelBoard* b = board())
-        for (const int kind : spec_.removesOnSuccess) b->visiblefalse(kind);
-    playSound(spec_.successSound);
-    const int delay = spec_.openingDelayMs.value_or(habits().openingDelayMs);
+        for (const int kind : setup_.removesOnSuccess) b->visiblefalse(kind);
+    playSound(setup_.successSound);
+    const int delay = setup_.openingDelayMs.value_or(habits().openingDelayMs);
     if (delay > 0)
         after(delay, [this] { startOpening(); });
     else
@@ -73,8 +73,8 @@ void PuzzleWidget::succeed() {
 }
 
 void PuzzleWidget::startOpening() {
-    if (spec_.opening == Opening::JumpToEnd)
-        goToEnd(spec_.endFrame, spec_.endLabel);
+    if (setup_.opening == Opening::JumpToEnd)
+        goToEnd(setup_.endFrame, setup_.endLabel);
     else
         gotoAndPlay(2);
 }
@@ -82,16 +82,16 @@ void PuzzleWidget::startOpening() {
 void PuzzleWidget::ended() {
     stop();
     unlockInput();
-    for (int i = 0; i < static_cast<int>(spec_.rewards.size()); ++i) {
-        const Offer& o = spec_.rewards[static_cast<std::size_t>(i)];
+    for (int i = 0; i < static_cast<int>(setup_.rewards.size()); ++i) {
+        const Offer& o = setup_.rewards[static_cast<std::size_t>(i)];
         if (auto* c = childAs<engine::Container>(o.child))
             offerStep(*c, o.item, childHandlerName(*this, i), o.afterTake);
     }
-    if (!spec_.followOnFlag.empty()) setAndSave(spec_.followOnFlag);
+    if (!setup_.followOnFlag.empty()) setAndSave(setup_.followOnFlag);
 }
 
-DialPuzzle::DialPuzzle(PuzzleSpec spec, std::vector<int> targets, DialState state)
-    : PuzzleWidget(std::move(spec)), targets_(std::move(targets)), state_(state) {}
+DialPuzzle::DialPuzzle(PuzzleSetup setup, std::vector<int> targets, DialState state)
+    : PuzzleWidget(std::move(setup)), targets_(std::move(targets)), state_(state) {}
 
 int DialPuzzle::stateOf(const engine::Clip& p) const {
     if (state_ == DialState::Alpha) return p.alpha() == 1 ? 1 : 0;
@@ -111,7 +111,7 @@ void DialPuzzle::changePart(engine::Clip& p) {
 }
 
 bool DialPuzzle::partsOnTarget() const {
-    if (targets_.size() != spec().parts.size()) return false;
+    if (targets_.size() != setup().parts.size()) return false;
     for (std::size_t i = 0; i < targets_.size(); ++i) {
         const engine::Clip* p = part(i);
         if (!p || stateOf(*p) != targets_[i]) return false;
@@ -121,7 +121,7 @@ bool DialPuzzle::partsOnTarget() const {
 
 void DialPuzzle::resetParts() {
     if (state_ != DialState::Alpha) return;  // dials stand on the frame they were created on
-    for (std::size_t i = 0; i < spec().parts.size(); ++i)
+    for (std::size_t i = 0; i < setup().parts.size(); ++i)
         if (engine::Clip* p = part(i)) p->setAlpha(0);
 }
 

@@ -16,7 +16,7 @@ enum class Opening {
     JumpToEnd,       // straight to the final state
 };
 
-struct PuzzleSpec {
+struct PuzzleSetup {
     std::vector<std::string> parts;  // n1, n2, ...
     std::string solvedFlag;
     std::vector<std::string> gates;  // all must hold for the check to succeed
@@ -39,13 +39,13 @@ struct PuzzleSpec {
 
 class PuzzleWidget : public LevelWidget {
 public:
-    explicit PuzzleWidget(PuzzleSpec spec);
+    explicit PuzzleWidget(PuzzleSetup setup);
 
     // A part's click: its sound, the part's change, the check.
     void clickFun(engine::Clip& part);
     // The check: every part on target and every gate holding → success.
     void clickFun1();
-    const PuzzleSpec& spec() const { return spec_; }
+    const PuzzleSetup& setup() const { return setup_; }
     engine::Clip* part(std::size_t index) const;
 
 protected:
@@ -62,7 +62,7 @@ private:
     void ended();
     void listen(bool on);
 
-    PuzzleSpec spec_;
+    PuzzleSetup setup_;
 };
 
 // How a dial part keeps its state.
@@ -73,7 +73,7 @@ enum class DialState {
 
 class DialPuzzle : public PuzzleWidget {
 public:
-    DialPuzzle(PuzzleSpec spec, std::vector<int> targets, DialState state = DialState::Frame);
+    DialPuzzle(PuzzleSetup setup, std::vector<int> targets, DialState state = DialState::Frame);
 
 private:
     void changePart(engine::Clip& part) override;

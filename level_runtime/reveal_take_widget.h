@@ -11,7 +11,7 @@
 
 namespace level_runtime {
 
-struct RevealSpec {
+struct RevealSetup {
     std::vector<std::string> openFlags;   // all hold: shown at the end frame
     int endFrame = 2;                     // its script stops, unlocks and offers the children
     std::optional<std::string> endLabel;  // unset: the level's habit ("" forces the frame)
@@ -31,17 +31,17 @@ struct RevealSpec {
 
 class RevealTakeWidget : public LevelWidget {
 public:
-    explicit RevealTakeWidget(RevealSpec spec);
+    explicit RevealTakeWidget(RevealSetup setup);
 
     // The own click's trigger (also what a parent or the board may call).
     void open();
-    const RevealSpec& spec() const { return spec_; }
+    const RevealSetup& setup() const { return setup_; }
 
 private:
     void shown();
     void ended();
 
-    RevealSpec spec_;
+    RevealSetup setup_;
 };
 
 }  // namespace level_runtime

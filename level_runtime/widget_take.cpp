@@ -5,7 +5,7 @@
 
 namespace level_runtime {
 
-void takeStep(engine::Container& clip, const PickupSpec& item, std::string_view handler) {
+void takeStep(engine::Container& clip, const PickupSetup& item, std::string_view handler) {
     LevelBoard* board = LevelBoard::of(clip);
     if (!board) return;
     const WidgetHabits& habits = board->settings().widgets;
@@ -17,7 +17,7 @@ void takeStep(engine::Container& clip, const PickupSpec& item, std::string_view 
     clip.removeEventListener(engine::events::kClick, handler);
 }
 
-void offerStep(engine::Container& child, const PickupSpec& item, std::string handler,
+void offerStep(engine::Container& child, const PickupSetup& item, std::string handler,
                std::function<void()> afterTake) {
     LevelRoot* root = LevelRoot::of(child);
     if (!root) return;

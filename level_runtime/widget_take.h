@@ -12,8 +12,8 @@
 namespace level_runtime {
 
 // One item that a clip hands to the inventory.
-struct PickupSpec {
-    PickupSpec(int itemKind, std::string pickupFlag)
+struct PickupSetup {
+    PickupSetup(int itemKind, std::string pickupFlag)
         : kind(itemKind), flag(std::move(pickupFlag)) {}
 
     int kind;
@@ -23,19 +23,19 @@ struct PickupSpec {
     bool flagAtClick = true;        // follows the level's habit of setting the flag at the click
     std::vector<int> removesFirst;  // kinds taken out of the inventory before the flight
 
-    PickupSpec& quietly() {
+    PickupSetup& quietly() {
         silent = true;
         return *this;
     }
-    PickupSpec& withoutCursor() {
+    PickupSetup& withoutCursor() {
         handCursor = false;
         return *this;
     }
-    PickupSpec& flagOnlyAtLanding() {
+    PickupSetup& flagOnlyAtLanding() {
         flagAtClick = false;
         return *this;
     }
-    PickupSpec& removing(std::vector<int> kinds) {
+    PickupSetup& removing(std::vector<int> kinds) {
         removesFirst = std::move(kinds);
         return *this;
     }
@@ -43,20 +43,20 @@ struct PickupSpec {
 
 // A pickup child of a widget and what the widget does once it has been taken.
 struct Offer {
-    Offer(std::string childName, PickupSpec what, std::function<void()> then = {})
+    Offer(std::string childName, PickupSetup what, std::function<void()> then = {})
         : child(std::move(childName)), item(std::move(what)), afterTake(std::move(then)) {}
     std::string child;
-    PickupSpec item;
+    PickupSetup item;
     std::function<void()> afterTake;
 };
 
 // The clip's item goes to the inventory: the flag at the click (by the level's habit), the
 // removals, the item sound, the pickup flight; then the clip is hidden and stops listening.
-void takeStep(engine::Container& clip, const PickupSpec& item, std::string_view handler);
+void takeStep(engine::Container& clip, const PickupSetup& item, std::string_view handler);
 
 // Hidden when its PickupFlag holds; otherwise shown, with the hand cursor where the item has it,
 // and listening under handler for the click that runs the take step and then afterTake.
-void offerStep(engine::Container& child, const PickupSpec& item, std::string handler,
+void offerStep(engine::Container& child, const PickupSetup& item, std::string handler,
                std::function<void()> afterTake = {});
 
 // The handler name of the index-th pickup child (0 for `mc`) by the level's habits.

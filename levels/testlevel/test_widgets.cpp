@@ -41,8 +41,8 @@ void TestExitDoor::leave() {
 
 void addTestWidgets(engine::BehaviourRegistry& registry) {
     const auto pickup = [&registry](const char* cls, int kind, const char* flag) {
-        registry.add(cls,
-                     [kind, flag] { return std::make_shared<PickupItem>(PickupSpec(kind, flag)); });
+        registry.add(
+            cls, [kind, flag] { return std::make_shared<PickupItem>(PickupSetup(kind, flag)); });
     };
     pickup("PickupKey_t", kKey, "keytaken");
     pickup("PickupPaper_t", kPaper, "papertaken");

@@ -52,12 +52,12 @@ LevelContent widgetContent() {
 
 namespace {
 
-RevealSpec chest(int hint) {
-    RevealSpec s;
+RevealSetup chest(int hint) {
+    RevealSetup s;
     s.openFlags = {"chestopen"};
     s.endFrame = 6;
-    s.offers = {{"mc", PickupSpec(kPrizeKind, "prizetaken")},
-                {"mc1", PickupSpec(kPrize2Kind, "prize2taken")}};
+    s.offers = {{"mc", PickupSetup(kPrizeKind, "prizetaken")},
+                {"mc1", PickupSetup(kPrize2Kind, "prize2taken")}};
     s.lockFrame = 2;
     s.hint = hint;
     s.opensOnClick = true;
@@ -67,18 +67,18 @@ RevealSpec chest(int hint) {
 }
 
 // Opened by a drop rule, without the lock; its prize waits out of sight until then.
-RevealSpec trunk() {
-    RevealSpec s;
+RevealSetup trunk() {
+    RevealSetup s;
     s.openFlags = {"trunkhit"};
     s.endFrame = 5;
-    s.offers = {{"mc", PickupSpec(kTrunkPrizeKind, "trunkprizetaken").quietly().withoutCursor()}};
+    s.offers = {{"mc", PickupSetup(kTrunkPrizeKind, "trunkprizetaken").quietly().withoutCursor()}};
     s.unlocksWhenShown = false;
     s.hiddenUntilOpen = {"mc"};
     return s;
 }
 
-GatedSpec gate() {
-    GatedSpec s;
+GatedSetup gate() {
+    GatedSetup s;
     s.endFlags = {"gatehit"};
     s.endFrame = 5;
     s.markers = {{"i1", "marker1"}};
@@ -87,8 +87,8 @@ GatedSpec gate() {
     return s;
 }
 
-GatedSpec switchClip() {
-    GatedSpec s;
+GatedSetup switchClip() {
+    GatedSetup s;
     s.endFlags = {"switchthrown"};
     s.endFrame = 4;
     s.lockFrames = {};
@@ -98,8 +98,8 @@ GatedSpec switchClip() {
     return s;
 }
 
-GatedSpec exitDoor() {
-    GatedSpec s;
+GatedSetup exitDoor() {
+    GatedSetup s;
     s.endFlags = {"exitopen"};
     s.endFrame = 8;
     s.whenFlagsHold = WhenFlagsHold::PlayFromStart;
@@ -110,12 +110,12 @@ GatedSpec exitDoor() {
 }
 
 std::shared_ptr<DialPuzzle> dials(int hint) {
-    PuzzleSpec s;
+    PuzzleSetup s;
     s.parts = {"n1", "n2", "n3"};
     s.solvedFlag = "dialsolved";
     s.gates = {"dialgate"};
     s.endFrame = 4;
-    s.rewards = {{"mc", PickupSpec(kDialPrizeKind, "dialprizetaken")}};
+    s.rewards = {{"mc", PickupSetup(kDialPrizeKind, "dialprizetaken")}};
     s.successSound = "win_t";
     s.hint = hint;
     return std::make_shared<DialPuzzle>(std::move(s), std::vector<int>{2, 4, 1});
@@ -123,7 +123,7 @@ std::shared_ptr<DialPuzzle> dials(int hint) {
 
 // Two cells whose state is their alpha; solved, the grid jumps to its frame 2.
 std::shared_ptr<DialPuzzle> toggles() {
-    PuzzleSpec s;
+    PuzzleSetup s;
     s.parts = {"n1", "n2"};
     s.solvedFlag = "togglesolved";
     s.endFrame = 2;
@@ -204,7 +204,7 @@ void addSymbols(FixtureLibrary& lib) {
         lib.add(withChild(cls, "inner", "Hotspot_t", 3));
 
     lib.behaviour("Loose_w", [] {
-        return std::make_shared<PickupItem>(PickupSpec(kLooseKind, "loosetaken"));
+        return std::make_shared<PickupItem>(PickupSetup(kLooseKind, "loosetaken"));
     });
     lib.behaviour("Chest_w", [] { return std::make_shared<RevealTakeWidget>(chest(3)); });
     lib.behaviour("ChestCopy_w", [] { return std::make_shared<RevealTakeWidget>(chest(0)); });
