@@ -7,16 +7,6 @@ file(READ ${SETTINGS} settings)
 string(REGEX REPLACE "\"(timeHost|cloudHost)\": \"[^\"]*\"" "\"\\1\": \"http://127.0.0.1:9/\""
        settings "${settings}")
 file(WRITE ${WORK}/settings.json "${settings}")
-execute_process(
-    COMMAND ${QUORVEL} --headless --data-dir ${WORK}/data --settings ${WORK}/settings.json
-            --script ${SCRIPT}
-    WORKING_DIRECTORY ${WORK}
-    OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
-if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "quorvel failed (${rc}):\n${err}")
-endif()
-file(READ ${EXPECTED} want)
-if(NOT out STREQUAL want)
-    message(FATAL_ERROR "unexpected output:\n${out}\nexpected:\n${want}")
-endif()
-message(STATUS "snapshots in ${WORK}")
+set(command ${QUORVEL} --headless --data-dir ${WORK}/data --settings ${WORK}/settings.json
+    --script ${SCRIPT})
+include(${CMAKE_CURRENT_LIST_DIR}/check_output.cmake)

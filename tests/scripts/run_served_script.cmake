@@ -10,15 +10,5 @@ if(CUT_PACKAGE)
     math(EXPR half "${size} / 2")
     execute_process(COMMAND head -c ${half} ${CUT_PACKAGE} OUTPUT_FILE ${CLOUD}/Game3.qpk)
 endif()
-execute_process(
-    COMMAND ${RUNNER} ${SETTINGS} ${WORK} ${SCRIPT} ${SERVER_TIME} ${CLOUD}
-    WORKING_DIRECTORY ${WORK}
-    OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
-if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "served_script failed (${rc}):\n${err}")
-endif()
-file(READ ${EXPECTED} want)
-if(NOT out STREQUAL want)
-    message(FATAL_ERROR "unexpected output:\n${out}\nexpected:\n${want}")
-endif()
-message(STATUS "snapshots in ${WORK}")
+set(command ${RUNNER} ${SETTINGS} ${WORK} ${SCRIPT} ${SERVER_TIME} ${CLOUD})
+include(${CMAKE_CURRENT_LIST_DIR}/check_output.cmake)
