@@ -8,6 +8,10 @@
 namespace level_package {
 namespace {
 
+using level_runtime::NavRow;
+using level_runtime::Offer;
+using level_runtime::ScreenKind;
+
 constexpr int kSlots = 66;
 
 struct Refused {
@@ -155,8 +159,8 @@ void checkScreen(const LevelDescription& l, const LibraryCheck& lib, const engin
     if (pause.className != l.pauseClass)
         refuse(w + ": pauseMc must be the overlay '" + l.pauseClass + "'");
     lib.child(pause, "MC", 2, "classes.pauseOverlay");
-    if (s.kind == "zoom") lib.child(board, "downbtn", f, w);
-    if (s.kind == "inner") lib.child(board, "closeBtn", f, w);
+    if (s.kind == ScreenKind::Zoom) lib.child(board, "downbtn", f, w);
+    if (s.kind == ScreenKind::Inner) lib.child(board, "closeBtn", f, w);
     for (const auto& [n, gate] : s.hints)
         lib.frame(lib.clipChild(board, "hint" + std::to_string(n), f, w + ".hints"), 2,
                   w + ".hints");
@@ -171,23 +175,23 @@ void checkScreenLinks(const LevelDescription& l, const LibraryCheck& lib,
         return nullptr;
     };
     const ScreenDesc* first = screenOf(l.firstRoom);
-    if (!first || first->kind != "room")
+    if (!first || first->kind != ScreenKind::Room)
         refuse("firstRoom: '" + l.firstRoom + "' is not a room of screens");
     for (std::size_t i = 0; i < l.screens.size(); ++i)
-        if (l.screens[i].kind == "zoom" && !screenOf(l.screens[i].back))
+        if (l.screens[i].kind == ScreenKind::Zoom && !screenOf(l.screens[i].back))
             refuse("screens[" + std::to_string(i) + "].back: '" + l.screens[i].back +
                    "' is not a screen");
     for (std::size_t i = 0; i < l.examine.size(); ++i) {
-        const ScreenDesc* v = screenOf(l.examine[i].view);
-        if (!v || v->kind != "inner")
-            refuse("examine[" + std::to_string(i) + "].view: '" + l.examine[i].view +
+        const ScreenDesc* v = screenOf(l.examine[i].innerView);
+        if (!v || v->kind != ScreenKind::Inner)
+            refuse("examine[" + std::to_string(i) + "].view: '" + l.examine[i].innerView +
                    "' is not an inner screen");
     }
     if (!l.navigation) return;
     for (std::size_t i = 0; i < l.navigation->size(); ++i) {
-        const NavDesc& n = (*l.navigation)[i];
-        if (n.action == "label" && !n.to.empty())
-            lib.label(board, n.to, "navigation[" + std::to_string(i) + "].to");
+        const NavRow& n = (*l.navigation)[i];
+        if (n.action == NavRow::Action::ToLabel && !n.label.empty())
+            lib.label(board, n.label, "navigation[" + std::to_string(i) + "].to");
     }
 }
 
@@ -230,7 +234,9 @@ void checkDrops(const LevelDescription& l, const LibraryCheck& lib) {
         if (!d.hit.empty()) lib.child(*target, d.hit, 0, w + ".hit");
         if (!d.marker.empty()) lib.child(*target, d.marker, 0, w + ".marker");
         lib.frame(*target, d.targetFrame, w + ".targetFrame");
-        if (d.effect == "playFrom" || d.effect == "goTo") lib.frame(*target, d.frame, w + ".frame");
+        if (d.effect == level_runtime::SceneEffect::PlayFrom ||
+            d.effect == level_runtime::SceneEffect::GoTo)
+            lib.frame(*target, d.frame, w + ".frame");
     }
 }
 
@@ -243,10 +249,10 @@ void checkWidgets(const LevelDescription& l, const LibraryCheck& lib) {
             refuse(w + ".symbol: '" + cls + "' already has another behaviour");
         return lib.symbol(cls, w + ".symbol");
     };
-    const auto offers = [&](const engine::SymbolDef& s, const std::vector<ItemGiven>& items,
-                            int frame, const std::string& w) {
-        for (const ItemGiven& g : items) {
-            if (std::string e = kindError(l, g.kind, w); !e.empty()) refuse(e);
+    const auto offers = [&](const engine::SymbolDef& s, const std::vector<Offer>& items, int frame,
+                            const std::string& w) {
+        for (const Offer& g : items) {
+            if (std::string e = kindError(l, g.item.kind, w); !e.empty()) refuse(e);
             lib.clipChild(s, g.child, frame, w);
         }
     };
@@ -255,13 +261,12 @@ void checkWidgets(const LevelDescription& l, const LibraryCheck& lib) {
         const engine::SymbolDef& s = own(l.pickups[i].symbol, w);
         if (std::string e = kindError(l, l.pickups[i].item.kind, w + ".kind"); !e.empty())
             refuse(e);
-        if (!l.pickups[i].item.child.empty())
-            lib.clipChild(s, l.pickups[i].item.child, 1, w + ".part");
+        if (!l.pickups[i].part.empty()) lib.clipChild(s, l.pickups[i].part, 1, w + ".part");
     }
     for (std::size_t i = 0; i < l.reveals.size(); ++i) {
-        const RevealDesc& r = l.reveals[i];
+        const level_runtime::RevealSetup& r = l.reveals[i].setup;
         const std::string w = "reveals[" + std::to_string(i) + "]";
-        const engine::SymbolDef& s = own(r.symbol, w);
+        const engine::SymbolDef& s = own(l.reveals[i].symbol, w);
         lib.frame(s, r.endFrame, w + ".endFrame");
         lib.frame(s, r.lockFrame, w + ".lockFrame");
         offers(s, r.offers, r.endFrame, w + ".offers");
@@ -269,26 +274,27 @@ void checkWidgets(const LevelDescription& l, const LibraryCheck& lib) {
         lib.sound(r.openSound, w + ".openSound");
     }
     for (std::size_t i = 0; i < l.animations.size(); ++i) {
-        const AnimationDesc& a = l.animations[i];
+        const level_runtime::GatedSetup& a = l.animations[i].setup;
         const std::string w = "animations[" + std::to_string(i) + "]";
-        const engine::SymbolDef& s = own(a.symbol, w);
+        const engine::SymbolDef& s = own(l.animations[i].symbol, w);
         lib.frame(s, a.endFrame, w + ".endFrame");
         for (int f : a.lockFrames) lib.frame(s, f, w + ".lockFrames");
         for (const auto& [child, flag] : a.markers) lib.child(s, child, 1, w + ".markers");
     }
     for (std::size_t i = 0; i < l.dials.size(); ++i) {
-        const DialDesc& d = l.dials[i];
+        const level_runtime::PuzzleSetup& d = l.dials[i].setup;
         const std::string w = "dials[" + std::to_string(i) + "]";
-        const engine::SymbolDef& s = own(d.symbol, w);
+        const engine::SymbolDef& s = own(l.dials[i].symbol, w);
         lib.frame(s, d.endFrame, w + ".endFrame");
         for (std::size_t p = 0; p < d.parts.size(); ++p)
-            lib.frame(lib.clipChild(s, d.parts[p], 1, w + ".parts"), d.targets[p], w + ".targets");
+            lib.frame(lib.clipChild(s, d.parts[p], 1, w + ".parts"), l.dials[i].targets[p],
+                      w + ".targets");
         offers(s, d.rewards, d.endFrame, w + ".rewards");
         lib.sound(d.successSound, w + ".successSound");
     }
     const engine::SymbolDef& door = own(l.exitDoor.symbol, "exitDoor");
-    lib.frame(door, l.exitDoor.endFrame, "exitDoor.endFrame");
-    for (int f : l.exitDoor.lockFrames) lib.frame(door, f, "exitDoor.lockFrames");
+    lib.frame(door, l.exitDoor.setup.endFrame, "exitDoor.endFrame");
+    for (int f : l.exitDoor.setup.lockFrames) lib.frame(door, f, "exitDoor.lockFrames");
     lib.sound(l.navigationSound, "sounds.navigation");
     lib.sound(l.itemSound, "sounds.item");
     lib.sound(l.partClickSound, "sounds.partClick");
@@ -315,14 +321,14 @@ std::string checkFlagsDeclared(const LevelDescription& l) {
         for (std::size_t i = 0; i < l.pickups.size(); ++i)
             flags.need(l.pickups[i].item.flag, "pickups[" + std::to_string(i) + "].flag");
         for (std::size_t i = 0; i < l.reveals.size(); ++i) {
-            const RevealDesc& r = l.reveals[i];
+            const level_runtime::RevealSetup& r = l.reveals[i].setup;
             const std::string w = "reveals[" + std::to_string(i) + "]";
             flags.need(r.openFlags, w + ".openFlags");
             flags.need(r.ownFlag, w + ".ownFlag");
-            for (const ItemGiven& g : r.offers) flags.need(g.flag, w + ".offers");
+            for (const Offer& g : r.offers) flags.need(g.item.flag, w + ".offers");
         }
         for (std::size_t i = 0; i < l.animations.size(); ++i) {
-            const AnimationDesc& a = l.animations[i];
+            const level_runtime::GatedSetup& a = l.animations[i].setup;
             const std::string w = "animations[" + std::to_string(i) + "]";
             flags.need(a.endFlags, w + ".endFlags");
             flags.need(a.followOnFlag, w + ".followOnFlag");
@@ -330,11 +336,11 @@ std::string checkFlagsDeclared(const LevelDescription& l) {
             for (const auto& [child, flag] : a.markers) flags.need(flag, w + ".markers");
         }
         for (std::size_t i = 0; i < l.dials.size(); ++i) {
-            const DialDesc& d = l.dials[i];
+            const level_runtime::PuzzleSetup& d = l.dials[i].setup;
             const std::string w = "dials[" + std::to_string(i) + "]";
             flags.need(d.gates, w + ".gates");
             flags.need(d.solvedFlag, w + ".solvedFlag");
-            for (const ItemGiven& g : d.rewards) flags.need(g.flag, w + ".rewards");
+            for (const Offer& g : d.rewards) flags.need(g.item.flag, w + ".rewards");
         }
         for (std::size_t i = 0; i < l.dropRules.size(); ++i) {
             const DropDesc& d = l.dropRules[i];
@@ -343,7 +349,7 @@ std::string checkFlagsDeclared(const LevelDescription& l) {
             flags.need(d.useFlag, w + ".useFlag");
             flags.need(d.setsFlags, w + ".setsFlags");
         }
-        flags.need(l.exitDoor.openFlags, "exitDoor.openFlags");
+        flags.need(l.exitDoor.setup.endFlags, "exitDoor.openFlags");
     } catch (const Refused& r) {
         return r.why;
     }

@@ -1,5 +1,5 @@
-// The level description of a cloud package (its level.json) as plain data: the item table,
-// flags, screens, tables and the widgets by family, each row naming the symbols it stands on.
+// The level description of a cloud package (its level.json) in the runtime's own terms: its
+// enums, table rows and widget setups, each widget row naming the symbol it stands on.
 #pragma once
 
 #include <optional>
@@ -8,25 +8,22 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/value.h"
 #include "engine/library/library.h"
+#include "level_runtime/gated_animation.h"
+#include "level_runtime/level_tables.h"
+#include "level_runtime/puzzle_widget.h"
+#include "level_runtime/reveal_take_widget.h"
+#include "level_runtime/widget_take.h"
 
 namespace level_package {
 
 // Flags that must all have the given values (an empty list always holds).
 using FlagTest = std::vector<std::pair<std::string, bool>>;
 
-// An item that a clip (or one of its named children) hands to the inventory.
-struct ItemGiven {
-    std::string child;  // the pickup child ("" for the clip itself)
-    int kind = 0;
-    std::string flag;  // the PickupFlag
-    bool silent = false;
-};
-
+// A screen; its hints keep their flag tests as data, for the checks.
 struct ScreenDesc {
     std::string label;
-    std::string kind;  // "room", "zoom" or "inner"
+    level_runtime::ScreenKind kind = level_runtime::ScreenKind::Zoom;
     std::string back;  // zoom: where downbtn leads
     std::string name;  // room: the caption shown in txtObject
     bool saved = true;
@@ -39,66 +36,6 @@ struct HintDesc {
     FlagTest hiddenWhen;
 };
 
-struct ExamineDesc {
-    std::string item, view;
-    bool keepShown = false;
-};
-
-struct CleanupDesc {
-    std::string item;
-    int kind = 0;
-    std::string productFlag;
-};
-
-struct NavDesc {
-    std::vector<std::string> names;
-    std::string action;  // "label", "back" or "close"
-    std::string to;      // label: the screen ("" for the tapped name itself)
-    std::string sound;   // "none", "before" or "after"
-};
-
-struct PickupDesc {
-    std::string symbol;
-    ItemGiven item;  // item.child: the clickable part ("" for the whole clip)
-};
-
-struct RevealDesc {
-    std::string symbol;
-    std::vector<std::string> openFlags;
-    int endFrame = 2;
-    std::vector<ItemGiven> offers;
-    bool opensOnClick = false;
-    std::string ownFlag, openSound;
-    int lockFrame = 0;
-    int hint = 0;
-    std::vector<std::string> hiddenUntilOpen;
-};
-
-struct AnimationDesc {
-    std::string symbol;
-    std::vector<std::string> endFlags;
-    int endFrame = 2;
-    std::vector<std::pair<std::string, std::string>> markers;  // child, flag
-    std::vector<int> lockFrames = {2};
-    std::string followOnFlag;
-    bool opensOnClick = false;
-    std::string ownFlag;
-    int hint = 0;
-};
-
-struct DialDesc {
-    std::string symbol;
-    std::vector<std::string> parts;
-    std::vector<int> targets;
-    std::vector<std::string> gates;
-    std::string solvedFlag;
-    int endFrame = 2;
-    std::vector<ItemGiven> rewards;
-    std::string successSound;
-    int hint = 0;
-    int openingDelayMs = 0;
-};
-
 struct DropDesc {
     std::string item;    // "i" + kind
     std::string screen;  // board label
@@ -107,19 +44,34 @@ struct DropDesc {
     std::string hit;      // a named child of the target to hit instead ("" for the target)
     int targetFrame = 1;  // the target's frame for the rule to fire (0: any)
     std::string useFlag;  // "" for none
-    std::string consume;  // "free", "keepHidden" or "none"
-    std::string effect;   // "playFrom", "goTo", "marker" or "none"
-    int frame = 2;        // playFrom, goTo
-    std::string marker;   // marker
+    level_runtime::Consume consume = level_runtime::Consume::FreeSlot;
+    level_runtime::SceneEffect effect = level_runtime::SceneEffect::None;
+    int frame = 2;       // PlayFrom, GoTo
+    std::string marker;  // Marker
     std::vector<std::string> setsFlags;
 };
 
-struct ExitDesc {
+// The widgets: the symbol each stands on and the runtime's own setup for it.
+struct PickupDesc {
     std::string symbol;
-    std::vector<std::string> openFlags;  // all hold on showing: the door plays (or ends at once)
-    int endFrame = 2;
-    bool playWhenShown = true;  // false: rests at its end, which ends the level at once
-    std::vector<int> lockFrames = {2};
+    std::string part;  // the clickable part ("" for the whole clip)
+    level_runtime::PickupSetup item{0, ""};
+};
+
+struct RevealDesc {
+    std::string symbol;
+    level_runtime::RevealSetup setup;
+};
+
+struct AnimationDesc {
+    std::string symbol;
+    level_runtime::GatedSetup setup;
+};
+
+struct DialDesc {
+    std::string symbol;
+    level_runtime::PuzzleSetup setup;
+    std::vector<int> targets;  // one frame per part
 };
 
 struct LevelDescription {
@@ -133,15 +85,15 @@ struct LevelDescription {
     std::string navigationSound, itemSound, partClickSound, firstFloorName;
     std::vector<ScreenDesc> screens;
     std::vector<HintDesc> hints;
-    std::vector<ExamineDesc> examine;
-    std::vector<CleanupDesc> cleanup;
-    std::optional<std::vector<NavDesc>> navigation;  // unset: the runtime's rows
+    std::vector<level_runtime::ExamineRow> examine;
+    std::vector<level_runtime::CleanupRow> cleanup;
+    std::optional<std::vector<level_runtime::NavRow>> navigation;  // unset: the runtime's rows
     std::vector<PickupDesc> pickups;
     std::vector<RevealDesc> reveals;
     std::vector<AnimationDesc> animations;
     std::vector<DialDesc> dials;
     std::vector<DropDesc> dropRules;
-    ExitDesc exitDoor;
+    AnimationDesc exitDoor;
 };
 
 struct DescriptionRead {

@@ -104,6 +104,67 @@ TEST(LevelDescription, EveryFaultIsOneClearLoadError) {
     }
 }
 
+// Each word of level.json becomes the runtime's own value, and a missing one its default.
+TEST(LevelDescription, WordsBecomeTheRuntimesOwnValues) {
+    using level_runtime::Consume;
+    using level_runtime::NavRow;
+    using level_runtime::NavSound;
+    using level_runtime::SceneEffect;
+    const auto read = [](const std::function<void(Value&)>& edit) {
+        std::vector<ArchiveEntry> entries = sampleEntries();
+        Value v = *engine::parseJson(entry(entries, kLevelFile)->bytes).value;
+        edit(v);
+        const DescriptionRead r = parseLevelDescription(engine::toJson(v));
+        EXPECT_TRUE(r.level) << r.error;
+        return r.level.value_or(LevelDescription{});
+    };
+    const std::pair<const char*, Consume> consumes[] = {
+        {"free", Consume::FreeSlot}, {"keepHidden", Consume::KeepHidden}, {"none", Consume::None}};
+    for (const auto& [word, mode] : consumes)
+        EXPECT_EQ(read([&](Value& v) { at(v, "dropRules", 0).set("consume", word); })
+                      .dropRules[0]
+                      .consume,
+                  mode)
+            << word;
+    const std::pair<const char*, SceneEffect> effects[] = {{"playFrom", SceneEffect::PlayFrom},
+                                                           {"goTo", SceneEffect::GoTo},
+                                                           {"none", SceneEffect::None}};
+    for (const auto& [word, effect] : effects)
+        EXPECT_EQ(
+            read([&](Value& v) { at(v, "dropRules", 0).set("effect", word); }).dropRules[0].effect,
+            effect)
+            << word;
+    const LevelDescription defaults = read([](Value& v) {
+        at(v, "dropRules", 0).remove("effect");
+        Value row = Value::object();
+        row.set("names", Value::list({"downbtn"}));
+        v.set("navigation", Value::list({row}));
+    });
+    EXPECT_EQ(defaults.dropRules[0].consume, Consume::FreeSlot);
+    EXPECT_EQ(defaults.dropRules[0].effect, SceneEffect::None);
+    ASSERT_TRUE(defaults.navigation);
+    EXPECT_EQ((*defaults.navigation)[0].action, NavRow::Action::ToLabel);
+    EXPECT_EQ((*defaults.navigation)[0].sound, NavSound::None);
+    const std::tuple<const char*, const char*, NavRow::Action, NavSound> rows[] = {
+        {"back", "before", NavRow::Action::ToBackFrame, NavSound::BeforeJump},
+        {"close", "after", NavRow::Action::CloseStep, NavSound::AfterJump},
+        {"label", "none", NavRow::Action::ToLabel, NavSound::None},
+    };
+    for (const auto& [action, sound, wantAction, wantSound] : rows) {
+        const LevelDescription l = read([&](Value& v) {
+            Value row = Value::object();
+            row.set("names", Value::list({"downbtn"}));
+            row.set("action", action);
+            row.set("sound", sound);
+            v.set("navigation", Value::list({row}));
+        });
+        ASSERT_TRUE(l.navigation);
+        EXPECT_EQ((*l.navigation)[0].action, wantAction) << action;
+        EXPECT_EQ((*l.navigation)[0].sound, wantSound) << sound;
+    }
+    EXPECT_EQ(read([](Value&) {}).screens[0].kind, level_runtime::ScreenKind::Room);
+}
+
 TEST(LevelDescription, APackageWithoutItsFilesOrWithABrokenLibraryIsRefused) {
     struct Case {
         const char* what;

@@ -4,10 +4,13 @@
 #include <set>
 
 #include "engine/core/json.h"
+#include "level_package/description_words.h"
 #include "level_package/level_description.h"
 
 namespace level_package {
 namespace {
+
+using namespace level_runtime;
 
 constexpr std::size_t kMaxRows = 1000;  // of any one list
 constexpr std::size_t kMaxNameBytes = 256;
@@ -135,16 +138,20 @@ FlagTest readTest(const Obj& o, std::string_view key) {
     return out;
 }
 
-std::vector<ItemGiven> readItems(const Obj& o, std::string_view key, bool childRequired) {
-    std::vector<ItemGiven> out;
+// kind, flag (read in this order, so the first fault named is the same every time).
+PickupSetup readPickupSetup(const Obj& o) {
+    const int kind = o.whole("kind", 1, 1000);
+    return PickupSetup(kind, o.name("flag"));
+}
+
+std::vector<Offer> readOffers(const Obj& o, std::string_view key) {
+    std::vector<Offer> out;
     o.each(key, [&](const engine::Value& v, const std::string& p) {
         const Obj t(v, p, {"child", "kind", "flag", "silent"});
-        ItemGiven g;
-        g.child = childRequired ? t.name("child") : t.name("child", "");
-        g.kind = t.whole("kind", 1, 1000);
-        g.flag = t.name("flag");
-        g.silent = t.boolean("silent", false);
-        out.push_back(std::move(g));
+        std::string child = t.name("child");
+        PickupSetup item = readPickupSetup(t);
+        if (t.boolean("silent", false)) item.quietly();
+        out.emplace_back(std::move(child), std::move(item));
     });
     return out;
 }
@@ -156,13 +163,16 @@ std::vector<T> rows(const Obj& o, std::string_view key, F&& read) {
     return out;
 }
 
-std::string oneOf(const Obj& o, std::string_view key, std::initializer_list<const char*> choices,
-                  std::string fallback) {
-    const std::string s = o.text(key, fallback);
-    for (const char* c : choices)
-        if (s == c) return s;
+// One of the words of a table (missing: fallback).
+template <typename E, std::size_t N>
+E oneOf(const Obj& o, std::string_view key, const Word<E> (&words)[N], E fallback) {
+    if (!o.has(key)) return fallback;
+    const std::string s = o.text(key);
+    for (const Word<E>& w : words)
+        if (s == w.text) return w.value;
     std::string list;
-    for (const char* c : choices) list += std::string(list.empty() ? "" : ", ") + "\"" + c + "\"";
+    for (const Word<E>& w : words)
+        list += std::string(list.empty() ? "" : ", ") + "\"" + std::string(w.text) + "\"";
     refuse(o.at(key), "\"" + s + "\" is not one of " + list);
 }
 
@@ -170,9 +180,10 @@ ScreenDesc readScreen(const engine::Value& v, const std::string& p) {
     const Obj o(v, p, {"label", "kind", "back", "name", "saved", "sets", "hints"});
     ScreenDesc s;
     s.label = o.name("label");
-    s.kind = oneOf(o, "kind", {"room", "zoom", "inner"}, "zoom");
-    s.back = s.kind == "zoom" ? o.name("back") : o.name("back", "");
-    if (s.kind != "zoom" && o.has("back")) refuse(o.at("back"), "only a zoom screen has one");
+    s.kind = oneOf(o, "kind", kScreenKinds, ScreenKind::Zoom);
+    const bool zoom = s.kind == ScreenKind::Zoom;
+    s.back = zoom ? o.name("back") : o.name("back", "");
+    if (!zoom && o.has("back")) refuse(o.at("back"), "only a zoom screen has one");
     s.name = o.text("name", "");
     s.saved = o.boolean("saved", true);
     s.sets = o.names("sets");
@@ -195,10 +206,10 @@ DropDesc readDrop(const engine::Value& v, const std::string& p) {
     d.hit = o.name("hit", "");
     d.targetFrame = o.whole("targetFrame", 0, kMaxFrame, 1);
     d.useFlag = o.name("useFlag", "");
-    d.consume = oneOf(o, "consume", {"free", "keepHidden", "none"}, "free");
-    d.effect = oneOf(o, "effect", {"playFrom", "goTo", "marker", "none"}, "none");
+    d.consume = oneOf(o, "consume", kConsumeModes, Consume::FreeSlot);
+    d.effect = oneOf(o, "effect", kSceneEffects, SceneEffect::None);
     d.frame = o.whole("frame", 1, kMaxFrame, 2);
-    d.marker = d.effect == "marker" ? o.name("marker") : o.name("marker", "");
+    d.marker = d.effect == SceneEffect::Marker ? o.name("marker") : o.name("marker", "");
     d.setsFlags = o.names("setsFlags");
     return d;
 }
@@ -211,35 +222,36 @@ HintDesc readHint(Row v, Where p) {
     return HintDesc{h.whole("number", 1, 999), readTest(h, "hiddenWhen")};
 }
 
-ExamineDesc readExamine(Row v, Where p) {
+ExamineRow readExamine(Row v, Where p) {
     const Obj e(v, p, {"item", "view", "keepShown"});
-    return ExamineDesc{e.name("item"), e.name("view"), e.boolean("keepShown", false)};
+    std::string item = e.name("item"), view = e.name("view");
+    return ExamineRow(std::move(item), std::move(view), e.boolean("keepShown", false));
 }
 
-CleanupDesc readCleanup(Row v, Where p) {
+CleanupRow readCleanup(Row v, Where p) {
     const Obj e(v, p, {"item", "kind", "productFlag"});
-    return CleanupDesc{e.name("item"), e.whole("kind", 1, 1000), e.name("productFlag")};
+    std::string item = e.name("item");
+    const int kind = e.whole("kind", 1, 1000);
+    return CleanupRow{std::move(item), kind, e.name("productFlag")};
 }
 
-NavDesc readNav(Row v, Where p) {
+NavRow readNav(Row v, Where p) {
     const Obj n(v, p, {"names", "action", "to", "sound"});
-    NavDesc d;
-    d.names = n.names("names");
-    if (d.names.empty()) refuse(n.at("names"), "must name at least one instance");
-    d.action = oneOf(n, "action", {"label", "back", "close"}, "label");
-    d.to = n.name("to", "");
-    d.sound = oneOf(n, "sound", {"none", "before", "after"}, "none");
-    return d;
+    std::vector<std::string> names = n.names("names");
+    if (names.empty()) refuse(n.at("names"), "must name at least one instance");
+    const NavRow::Action action = oneOf(n, "action", kNavActions, NavRow::Action::ToLabel);
+    std::string to = n.name("to", "");
+    return NavRow(std::move(names), action, std::move(to),
+                  oneOf(n, "sound", kNavSounds, NavSound::None));
 }
 
 PickupDesc readPickup(Row v, Where p) {
     const Obj o(v, p, {"symbol", "kind", "flag", "part", "silent"});
     PickupDesc d;
     d.symbol = o.name("symbol");
-    d.item.kind = o.whole("kind", 1, 1000);
-    d.item.flag = o.name("flag");
-    d.item.child = o.name("part", "");
-    d.item.silent = o.boolean("silent", false);
+    d.item = readPickupSetup(o);
+    d.part = o.name("part", "");
+    if (o.boolean("silent", false)) d.item.quietly();
     return d;
 }
 
@@ -255,15 +267,18 @@ RevealDesc readReveal(Row v, Where p) {
                  "openSound", "lockFrame", "hint", "hiddenUntilOpen"});
     RevealDesc d;
     d.symbol = r.name("symbol");
-    d.openFlags = someFlags(r, "openFlags");
-    d.endFrame = r.whole("endFrame", 2, kMaxFrame, 2);
-    d.offers = readItems(r, "offers", true);
-    d.opensOnClick = r.boolean("opensOnClick", false);
-    d.ownFlag = d.opensOnClick ? r.name("ownFlag") : r.name("ownFlag", "");
-    d.openSound = r.name("openSound", "");
-    d.lockFrame = r.whole("lockFrame", 0, kMaxFrame, 0);
-    d.hint = r.whole("hint", 0, 999, 0);
-    d.hiddenUntilOpen = r.names("hiddenUntilOpen");
+    RevealSetup& s = d.setup;
+    s.openFlags = someFlags(r, "openFlags");
+    s.endFrame = r.whole("endFrame", 2, kMaxFrame, 2);
+    s.endLabel = "";
+    s.offers = readOffers(r, "offers");
+    s.opensOnClick = r.boolean("opensOnClick", false);
+    s.clickCursor = s.opensOnClick;
+    s.ownFlag = s.opensOnClick ? r.name("ownFlag") : r.name("ownFlag", "");
+    s.openSound = r.name("openSound", "");
+    s.lockFrame = r.whole("lockFrame", 0, kMaxFrame, 0);
+    s.hint = r.whole("hint", 0, 999, 0);
+    s.hiddenUntilOpen = r.names("hiddenUntilOpen");
     return d;
 }
 
@@ -273,17 +288,20 @@ AnimationDesc readAnimation(Row v, Where p) {
                  "opensOnClick", "ownFlag", "hint"});
     AnimationDesc d;
     d.symbol = a.name("symbol");
-    d.endFlags = someFlags(a, "endFlags");
-    d.endFrame = a.whole("endFrame", 2, kMaxFrame, 2);
-    a.each("markers", [&d](Row mv, Where mp) {
+    GatedSetup& s = d.setup;
+    s.endFlags = someFlags(a, "endFlags");
+    s.endFrame = a.whole("endFrame", 2, kMaxFrame, 2);
+    s.endLabel = "";
+    a.each("markers", [&s](Row mv, Where mp) {
         const Obj m(mv, mp, {"child", "flag"});
-        d.markers.emplace_back(m.name("child"), m.name("flag"));
+        std::string child = m.name("child");
+        s.markers.emplace_back(std::move(child), m.name("flag"));
     });
-    if (a.has("lockFrames")) d.lockFrames = a.wholes("lockFrames", 1, kMaxFrame);
-    d.followOnFlag = a.name("followOnFlag", "");
-    d.opensOnClick = a.boolean("opensOnClick", false);
-    d.ownFlag = d.opensOnClick ? a.name("ownFlag") : a.name("ownFlag", "");
-    d.hint = a.whole("hint", 0, 999, 0);
+    if (a.has("lockFrames")) s.lockFrames = a.wholes("lockFrames", 1, kMaxFrame);
+    s.followOnFlag = a.name("followOnFlag", "");
+    s.opensOnClick = a.boolean("opensOnClick", false);
+    s.ownFlag = s.opensOnClick ? a.name("ownFlag") : a.name("ownFlag", "");
+    s.hint = a.whole("hint", 0, 999, 0);
     return d;
 }
 
@@ -293,31 +311,37 @@ DialDesc readDial(Row v, Where p) {
                  "successSound", "hint", "openingDelayMs"});
     DialDesc d;
     d.symbol = o.name("symbol");
-    d.parts = o.names("parts");
+    PuzzleSetup& s = d.setup;
+    s.parts = o.names("parts");
     d.targets = o.wholes("targets", 1, kMaxFrame);
-    if (d.parts.empty()) refuse(o.at("parts"), "must name at least one part");
-    if (d.targets.size() != d.parts.size())
+    if (s.parts.empty()) refuse(o.at("parts"), "must name at least one part");
+    if (d.targets.size() != s.parts.size())
         refuse(o.at("targets"), "must give one target frame per part");
-    d.gates = o.names("gates");
-    d.solvedFlag = o.name("solvedFlag");
-    d.endFrame = o.whole("endFrame", 2, kMaxFrame, 2);
-    d.rewards = readItems(o, "rewards", true);
-    d.successSound = o.name("successSound", "");
-    d.hint = o.whole("hint", 0, 999, 0);
-    d.openingDelayMs = o.whole("openingDelayMs", 0, 10000, 0);
+    s.gates = o.names("gates");
+    s.solvedFlag = o.name("solvedFlag");
+    s.endFrame = o.whole("endFrame", 2, kMaxFrame, 2);
+    s.endLabel = "";
+    s.rewards = readOffers(o, "rewards");
+    s.successSound = o.name("successSound", "");
+    s.hint = o.whole("hint", 0, 999, 0);
+    s.openingDelayMs = o.whole("openingDelayMs", 0, 10000, 0);
     return d;
 }
 
-ExitDesc readExit(const Obj& level) {
+AnimationDesc readExit(const Obj& level) {
     if (!level.has("exitDoor")) refuse("exitDoor", "missing");
     const Obj e(level.raw("exitDoor"), "exitDoor",
                 {"symbol", "openFlags", "endFrame", "playWhenShown", "lockFrames"});
-    ExitDesc d;
+    AnimationDesc d;
     d.symbol = e.name("symbol");
-    d.openFlags = someFlags(e, "openFlags");
-    d.endFrame = e.whole("endFrame", 2, kMaxFrame, 2);
-    d.playWhenShown = e.boolean("playWhenShown", true);
-    if (e.has("lockFrames")) d.lockFrames = e.wholes("lockFrames", 1, kMaxFrame);
+    GatedSetup& s = d.setup;
+    s.endFlags = someFlags(e, "openFlags");
+    s.endFrame = e.whole("endFrame", 2, kMaxFrame, 2);
+    s.endLabel = "";
+    // Not played when shown: it rests at its end, which ends the level at once.
+    s.whenFlagsHold =
+        e.boolean("playWhenShown", true) ? WhenFlagsHold::PlayFromStart : WhenFlagsHold::RestAtEnd;
+    if (e.has("lockFrames")) s.lockFrames = e.wholes("lockFrames", 1, kMaxFrame);
     return d;
 }
 
@@ -364,9 +388,9 @@ LevelDescription readLevel(Row v) {
     l.firstFloorName = o.text("firstFloorName", "");
     l.screens = rows<ScreenDesc>(o, "screens", readScreen);
     l.hints = rows<HintDesc>(o, "hints", readHint);
-    l.examine = rows<ExamineDesc>(o, "examine", readExamine);
-    l.cleanup = rows<CleanupDesc>(o, "cleanup", readCleanup);
-    if (o.has("navigation")) l.navigation = rows<NavDesc>(o, "navigation", readNav);
+    l.examine = rows<ExamineRow>(o, "examine", readExamine);
+    l.cleanup = rows<CleanupRow>(o, "cleanup", readCleanup);
+    if (o.has("navigation")) l.navigation = rows<NavRow>(o, "navigation", readNav);
     l.pickups = rows<PickupDesc>(o, "pickups", readPickup);
     l.reveals = rows<RevealDesc>(o, "reveals", readReveal);
     l.animations = rows<AnimationDesc>(o, "animations", readAnimation);

@@ -36,12 +36,6 @@ Condition conditionOf(const FlagTest& test) {
     return allOf(std::move(all));
 }
 
-NavSound soundOf(const std::string& s) {
-    return s == "before"  ? NavSound::BeforeJump
-           : s == "after" ? NavSound::AfterJump
-                          : NavSound::None;
-}
-
 BoardSettings settingsOf(const LevelDescription& l) {
     BoardSettings s;
     s.navigationSound = l.navigationSound;
@@ -50,22 +44,14 @@ BoardSettings settingsOf(const LevelDescription& l) {
     s.widgets.itemSound = l.itemSound;
     s.widgets.partClickSound = l.partClickSound;
     s.widgets.partsHandCursor = true;
-    if (l.navigation) {
-        s.navigation.clear();
-        for (const NavDesc& n : *l.navigation) {
-            const NavRow::Action a = n.action == "back"    ? NavRow::Action::ToBackFrame
-                                     : n.action == "close" ? NavRow::Action::CloseStep
-                                                           : NavRow::Action::ToLabel;
-            s.navigation.emplace_back(n.names, a, n.to, soundOf(n.sound));
-        }
-    }
+    if (l.navigation) s.navigation = *l.navigation;
     return s;
 }
 
 ScreenRow screenOf(const ScreenDesc& d) {
-    ScreenRow row = d.kind == "room"   ? room(d.label, d.name)
-                    : d.kind == "zoom" ? zoom(d.label, d.back)
-                                       : inner(d.label);
+    ScreenRow row = d.kind == ScreenKind::Room   ? room(d.label, d.name)
+                    : d.kind == ScreenKind::Zoom ? zoom(d.label, d.back)
+                                                 : inner(d.label);
     if (!d.saved) row.unsaved();
     for (const std::string& f : d.sets) row.sets(f);
     for (const auto& [n, gate] : d.hints) row.hint(n, conditionOf(gate));
@@ -73,10 +59,7 @@ ScreenRow screenOf(const ScreenDesc& d) {
 }
 
 DropEffect effectOf(const DropDesc& d) {
-    DropEffect base = d.effect == "playFrom" ? playFrom(d.frame)
-                      : d.effect == "goTo"   ? jumpTo(d.frame)
-                      : d.effect == "marker" ? showMarker(d.marker)
-                                             : DropEffect([](LevelBoard&, engine::Clip&) {});
+    DropEffect base = sceneEffect(d.effect, d.frame, d.marker);
     if (d.setsFlags.empty()) return base;
     return [base, flags = d.setsFlags](LevelBoard& board, engine::Clip& target) {
         for (const std::string& f : flags) board.setFlag(f);
@@ -88,9 +71,7 @@ DropRule ruleOf(const DropDesc& d) {
     DropRule r(d.item, d.screen, conditionOf(d.when), d.target, d.useFlag, effectOf(d));
     if (!d.hit.empty()) r.hitting(d.hit);
     r.whenTarget(d.targetFrame ? onFrame(d.targetFrame) : anyState());
-    r.consuming(d.consume == "keepHidden" ? Consume::KeepHidden
-                : d.consume == "none"     ? Consume::None
-                                          : Consume::FreeSlot);
+    r.consuming(d.consume);
     return r;
 }
 
@@ -98,77 +79,11 @@ LevelContent contentOf(const LevelDescription& l) {
     LevelContent c;
     c.itemNames = l.items;
     for (const ScreenDesc& s : l.screens) c.screens.push_back(screenOf(s));
-    for (const ExamineDesc& e : l.examine) c.examine.emplace_back(e.item, e.view, e.keepShown);
-    for (const CleanupDesc& e : l.cleanup) c.cleanup.push_back({e.item, e.kind, e.productFlag});
+    c.examine = l.examine;
+    c.cleanup = l.cleanup;
     for (const HintDesc& h : l.hints) c.hints.emplace_back(h.number, conditionOf(h.hiddenWhen));
     for (const DropDesc& d : l.dropRules) c.dropRules.push_back(ruleOf(d));
     return c;
-}
-
-PickupSetup pickupOf(const ItemGiven& g) {
-    PickupSetup p(g.kind, g.flag);
-    if (g.silent) p.quietly();
-    return p;
-}
-
-std::vector<Offer> offersOf(const std::vector<ItemGiven>& items) {
-    std::vector<Offer> out;
-    for (const ItemGiven& g : items) out.emplace_back(g.child, pickupOf(g));
-    return out;
-}
-
-RevealSetup revealOf(const RevealDesc& d) {
-    RevealSetup s;
-    s.openFlags = d.openFlags;
-    s.endFrame = d.endFrame;
-    s.endLabel = "";
-    s.offers = offersOf(d.offers);
-    s.lockFrame = d.lockFrame;
-    s.hint = d.hint;
-    s.hiddenUntilOpen = d.hiddenUntilOpen;
-    s.opensOnClick = d.opensOnClick;
-    s.ownFlag = d.ownFlag;
-    s.openSound = d.openSound;
-    s.clickCursor = d.opensOnClick;
-    return s;
-}
-
-GatedSetup animationOf(const AnimationDesc& d) {
-    GatedSetup s;
-    s.endFlags = d.endFlags;
-    s.endFrame = d.endFrame;
-    s.endLabel = "";
-    s.markers = d.markers;
-    s.lockFrames = d.lockFrames;
-    s.followOnFlag = d.followOnFlag;
-    s.opensOnClick = d.opensOnClick;
-    s.ownFlag = d.ownFlag;
-    s.hint = d.hint;
-    return s;
-}
-
-PuzzleSetup dialOf(const DialDesc& d) {
-    PuzzleSetup s;
-    s.parts = d.parts;
-    s.solvedFlag = d.solvedFlag;
-    s.gates = d.gates;
-    s.endFrame = d.endFrame;
-    s.endLabel = "";
-    s.rewards = offersOf(d.rewards);
-    s.successSound = d.successSound;
-    s.hint = d.hint;
-    s.openingDelayMs = d.openingDelayMs;
-    return s;
-}
-
-GatedSetup exitOf(const ExitDesc& d) {
-    GatedSetup s;
-    s.endFlags = d.openFlags;
-    s.endFrame = d.endFrame;
-    s.endLabel = "";
-    s.whenFlagsHold = d.playWhenShown ? WhenFlagsHold::PlayFromStart : WhenFlagsHold::RestAtEnd;
-    s.lockFrames = d.lockFrames;
-    return s;
 }
 
 engine::BehaviourRegistry registryOf(std::shared_ptr<const LevelDescription> level,
@@ -188,21 +103,19 @@ engine::BehaviourRegistry registryOf(std::shared_ptr<const LevelDescription> lev
     r.add<engine::ScrollBar>(l.scrollBarClass);
     r.add<PauseOverlay>(l.pauseClass);
     for (const PickupDesc& p : l.pickups)
-        r.add(p.symbol, [setup = pickupOf(p.item), part = p.item.child] {
+        r.add(p.symbol, [setup = p.item, part = p.part] {
             return std::make_shared<PickupItem>(setup, part);
         });
     for (const RevealDesc& d : l.reveals)
-        r.add(d.symbol,
-              [setup = revealOf(d)] { return std::make_shared<RevealTakeWidget>(setup); });
+        r.add(d.symbol, [setup = d.setup] { return std::make_shared<RevealTakeWidget>(setup); });
     for (const AnimationDesc& d : l.animations)
-        r.add(d.symbol,
-              [setup = animationOf(d)] { return std::make_shared<GatedAnimation>(setup); });
+        r.add(d.symbol, [setup = d.setup] { return std::make_shared<GatedAnimation>(setup); });
     for (const DialDesc& d : l.dials)
-        r.add(d.symbol, [setup = dialOf(d), targets = d.targets] {
+        r.add(d.symbol, [setup = d.setup, targets = d.targets] {
             return std::make_shared<DialPuzzle>(setup, targets);
         });
     r.add(l.exitDoor.symbol,
-          [setup = exitOf(l.exitDoor)] { return std::make_shared<ExitDoor>(setup); });
+          [setup = l.exitDoor.setup] { return std::make_shared<ExitDoor>(setup); });
     return r;
 }
 

@@ -70,4 +70,18 @@ DropEffect showMarker(std::string child) {
     };
 }
 
+DropEffect sceneEffect(SceneEffect kind, int frame, const std::string& marker) {
+    switch (kind) {
+        case SceneEffect::PlayFrom:
+            return playFrom(frame);
+        case SceneEffect::GoTo:
+            return jumpTo(frame);
+        case SceneEffect::Marker:
+            return showMarker(marker);
+        case SceneEffect::None:
+            break;
+    }
+    return [](LevelBoard&, engine::Clip&) {};
+}
+
 }  // namespace level_runtime

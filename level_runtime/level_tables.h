@@ -165,4 +165,8 @@ DropEffect playFrom(int frame);
 DropEffect jumpTo(int frame);
 DropEffect showMarker(std::string child);  // the target's placement marker goes to alpha 1
 
+// The effects a level written as data can name, and the DropEffect each makes.
+enum class SceneEffect { None, PlayFrom, GoTo, Marker };
+DropEffect sceneEffect(SceneEffect kind, int frame, const std::string& marker);
+
 }  // namespace level_runtime
