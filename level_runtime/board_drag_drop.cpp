@@ -67,9 +67,13 @@ void LevelBoard::upFun() {
     const int slotNumber = std::atoi(s->name().c_str() + 1);
     s->stopDrag();
     clicked = false;
-    // Each rule is tested on its own; one release is meant to match one rule at most.
-    for (const DropRule& rule : content_.dropRules)
-        if (fires(rule, tag, *s)) fire(rule, *s, slotNumber);
+    // The first rule that fires ends the testing: after it the slot may hold the next item,
+    // or the item may wait hidden, and a later rule must not use either.
+    for (const DropRule& rule : content_.dropRules) {
+        if (!fires(rule, tag, *s)) continue;
+        fire(rule, *s, slotNumber);
+        break;
+    }
     if (slotNumber >= 1 && static_cast<std::size_t>(slotNumber) < posXarray.size())
         s->setPosition(posXarray[static_cast<std::size_t>(slotNumber)],
                        posYarray[static_cast<std::size_t>(slotNumber)]);

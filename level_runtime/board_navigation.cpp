@@ -85,12 +85,22 @@ void LevelBoard::closeStep() {
     if (again) cleanUp(*again, true);
 }
 
-void LevelBoard::hintfun(int number) {
-    auto* hint = childAs<engine::Clip>("hint" + std::to_string(number));
-    if (!hint) return;
+const HintRow* LevelBoard::hintRow(int number) const {
     const HintRow* row = nullptr;
     for (const HintRow& r : content_.hints)
         if (r.number == number) row = &r;
+    return row;
+}
+
+std::string LevelBoard::hintInstance(int number) const {
+    const HintRow* row = hintRow(number);
+    return row ? row->instanceName() : "hint" + std::to_string(number);
+}
+
+void LevelBoard::hintfun(int number) {
+    auto* hint = childAs<engine::Clip>(hintInstance(number));
+    if (!hint) return;
+    const HintRow* row = hintRow(number);
     hint->stop();
     if (!row || row->showsItself) hint->setVisible(true);
     if (row && row->hiddenWhen && row->hiddenWhen(state())) hint->setVisible(false);

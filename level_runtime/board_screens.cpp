@@ -112,7 +112,7 @@ void LevelBoard::enterScreen(const ScreenRow& row) {
     for (const HintOnScreen& h : row.hints) {
         if (holds(h.gate, s)) {
             hintfun(h.number);
-        } else if (auto* hint = child("hint" + std::to_string(h.number))) {
+        } else if (auto* hint = child(hintInstance(h.number))) {
             hint->setVisible(false);
         }
     }

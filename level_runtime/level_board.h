@@ -90,7 +90,7 @@ public:
 
     // ---- Navigation and hints.
     void zoomFun(engine::Event& e);
-    void hintfun(int number);
+    void hintfun(int number);  // the set-up numbered N, on the instance its row names
     void roll1fun1(engine::Event& e);
 
     // ---- Clock, pause, sound, end screen.
@@ -147,6 +147,8 @@ private:
     void enterScreen(const ScreenRow& row);
     void wireSlot(InventorySlot& s);
     void unwireSlot(InventorySlot& s, bool keepHover);
+    const HintRow* hintRow(int number) const;
+    std::string hintInstance(int number) const;
     bool fires(const DropRule& rule, const std::string& tag, InventorySlot& s) const;
     void fire(const DropRule& rule, InventorySlot& s, int slotNumber);
     void goAfter(int delayMs, std::string label);

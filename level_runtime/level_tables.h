@@ -68,13 +68,23 @@ ScreenRow zoom(std::string label, std::string back);
 ScreenRow inner(std::string label);
 ScreenRow plain(std::string label);
 
-// A hint button's set-up (`hintfun<N>`).
+// A hint button's set-up (`hintfun<N>`). It acts on the instance "hint" + number unless it
+// names another: two screens may carry buttons of one name with set-ups of their own.
 struct HintRow {
     HintRow(int n, Condition hidden, bool shows = true)
         : number(n), hiddenWhen(std::move(hidden)), showsItself(shows) {}
     int number;
     Condition hiddenWhen;  // empty: never hidden
     bool showsItself;      // false: the set-up leaves its visibility alone
+    std::string instance;  // "" means "hint" + number
+
+    HintRow& on(std::string instanceName) {
+        instance = std::move(instanceName);
+        return *this;
+    }
+    std::string instanceName() const {
+        return instance.empty() ? "hint" + std::to_string(number) : instance;
+    }
 };
 
 // An item examined in an inner view when its slot is pressed.

@@ -95,6 +95,70 @@ TEST_F(DropRules, OneReleaseUsesOnlyTheItemThatWasDragged) {
     EXPECT_EQ(robot.frame("root.gameMc.box"), 2);
 }
 
+TEST_F(DropRules, AReleaseFiresTheFirstMatchingRuleOnly) {
+    // Key in slot 1, gem in slot 2, the key dropped on the box on "zoom1" where each case's
+    // rules all match it (or the first is shut by its condition).
+    const auto keyOnBox = [](const char* flag, Consume mode, Condition when = always) {
+        DropRule r("i1", "zoom1", std::move(when), "box", flag, jumpTo(2));
+        r.whenTarget(anyState()).consuming(mode);
+        return r;
+    };
+    struct Case {
+        const char* name;
+        std::vector<DropRule> rules;
+        const char* fired;
+        const char* slot1;  // the tag in slot 1 afterwards
+        bool slot1Shown;
+        bool slot2Placed;
+    };
+    const Case cases[] = {
+        {"freed, then another freeing rule",
+         {keyOnBox("first", Consume::FreeSlot), keyOnBox("second", Consume::FreeSlot)},
+         "first",
+         "i3",
+         true,
+         false},
+        {"held hidden, then a freeing rule",
+         {keyOnBox("first", Consume::KeepHidden), keyOnBox("second", Consume::FreeSlot)},
+         "first",
+         "i1",
+         false,
+         true},
+        {"left in place, then a freeing rule",
+         {keyOnBox("first", Consume::None), keyOnBox("second", Consume::FreeSlot)},
+         "first",
+         "i1",
+         true,
+         true},
+        {"the first shut by its condition",
+         {keyOnBox("first", Consume::FreeSlot, flagIs("boxseen", false)),
+          keyOnBox("second", Consume::None)},
+         "second",
+         "i1",
+         true,
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LevelContent content = testLevelContent();
+        content.dropRules = c.rules;
+        freshSlot();
+        load(testBoardSettings(), content);
+        newGame();
+        pickUp("key");
+        tap("zoom1");
+        pickUp("gem");
+        robot.drag(slotPath(1), "root.gameMc.box");
+        for (const char* flag : {"first", "second"})
+            EXPECT_EQ(state().flag(flag), std::string_view(flag) == c.fired) << flag;
+        EXPECT_EQ(slot(1).strName, c.slot1);
+        EXPECT_TRUE(board().placed[1]);
+        EXPECT_EQ(slot(1).visible(), c.slot1Shown);
+        EXPECT_EQ(board().placed[2], c.slot2Placed);
+        EXPECT_TRUE(atHome(1));
+    }
+}
+
 TEST_F(DropRules, TheHitTestCanAskForANamedChildOfTheTarget) {
     tap("main1");
     tap("paper");

@@ -146,5 +146,45 @@ TEST_F(Hints, AGatedHintIsHiddenWhileItsGateIsShut) {
     EXPECT_FALSE(robot.get("root.gameMc.hint2").visible());
 }
 
+TEST_F(Hints, ASetUpThatNamesItsInstanceActsOnTheButtonOfThatNameShown) {
+    // A second button named hint1 on "zoom3", set up by set-up 101 with a condition of its own.
+    extras.screens = {{zoom("zoom3", "main").hint(101), {{"hint1", "Hint_t", 500, 100}}}};
+    LevelContent c = testLevelContent();
+    c.hints.push_back(HintRow(101, flagIs("seedhit", true)).on("hint1"));
+    struct Case {
+        const char* name;
+        const char* screen;
+        const char* flag;  // set before the screen is entered ("" for none)
+        bool shown;
+    };
+    const Case cases[] = {
+        {"its own button, nothing done", "zoom3", "", true},
+        {"the other set-up's step done", "zoom3", "keyhit", true},
+        {"its own step done", "zoom3", "seedhit", false},
+        {"the first button keeps its set-up", "zoom1", "seedhit", true},
+        {"the first button hides on its step", "zoom1", "keyhit", false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        freshSlot();
+        load(testBoardSettings(), c);
+        newGame();
+        if (*k.flag) board().setFlag(k.flag);
+        board().gotoAndStop(k.screen);
+        EXPECT_EQ(robot.get("root.gameMc.hint1").visible(), k.shown);
+    }
+    // A click records the number in the button's name and opens that button.
+    freshSlot();
+    load(testBoardSettings(), c);
+    newGame();
+    board().gotoAndStop("zoom3");
+    robot.tap("root.gameMc.hint1");
+    EXPECT_EQ(state().hintnum, 1);
+    EXPECT_EQ(robot.frame("root.gameMc.hint1"), 2);
+    board().setFlag("seedhit");
+    board().hintfun(101);  // refreshed by its puzzle
+    EXPECT_FALSE(robot.get("root.gameMc.hint1").visible());
+}
+
 }  // namespace
 }  // namespace level_runtime::testing
