@@ -5,7 +5,7 @@
 #include "engine/audio/mixer_audio.h"
 #include "engine/storage/storage_folder.h"
 #include "level_package/level_package.h"
-#include "levels/testlevel/test_level_package.h"
+#include "levels/packaged_levels.h"
 #include "shell/package_loader.h"
 #include "shell/shell_library.h"
 #include "shell/shell_mc.h"
@@ -90,11 +90,10 @@ std::unique_ptr<Game> Game::start(const GameOptions& options, const engine::Stag
     return game;
 }
 
-// The packaged levels and what hosting a level needs besides the shell's context. The runtime's
-// test level stands in for level 1 until level 1 is built.
+// The packaged levels and what hosting a level needs besides the shell's context.
 shell::LevelHosting Game::levelHosting() const {
     shell::LevelHosting hosting;
-    hosting.packaged[1] = levels::testLevelBuilder(1);
+    hosting.packaged = levels::packagedLevels(kAssets);
     // A downloaded package is data only: it is read, checked and unpacked into a folder of its
     // own visit, and built from the runtime's families.
     hosting.decode = [folder = packagesFolder_, visits = std::make_shared<int>(0)](

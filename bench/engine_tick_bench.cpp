@@ -1,8 +1,8 @@
 // The cost of one tick on a busy stage: 500 clips, 100 running tweens, 50 playing timelines.
 #include <benchmark/benchmark.h>
 
+#include "engine/robot/robot.h"
 #include "engine/testing/fixture.h"
-#include "engine/testing/robot.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "engine/display/text_field.h"
 #include "engine/render/picture_files.h"
 #include "engine/render/snapshot.h"
+#include "engine/robot/robot.h"
 #include "engine/services/browser.h"
-#include "engine/testing/robot.h"
 #include "level_package/level2_fixture.h"
 #include "tests/level_runtime/recording_shell.h"
 

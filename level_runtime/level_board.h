@@ -54,56 +54,25 @@ public:
     LevelBoard* mcCustom = nullptr;
     LevelShell* Mc_root = nullptr;
 
-    // ---- Lifecycle and save (start, inst, game).
+    // ---- Operations that the root, the shell, widgets and levels call.
+    // Lifecycle (start, inst, game) and the saved-game popup's buttons.
     void call();
-    void clean();
-    void playfn();
-    void playfn1();
     void continuefun();
-    void backfn();
-    void sharedfun();
-    void startgame();
-    void updateCoins();
-
-    // ---- Inventory and pickup flight.
+    void playfn1();
+    // Inventory.
     void clickFunction(int kind, const std::string& flag);
     int checkEmpyplace() const;
-    void OncompleteFunction(int slot, int kind, const engine::ClipPtr& flying,
-                            const std::string& flag);
-    void OncompleteFunction1();
     void visiblefalse(int kind);
     void visibletrue(int kind);
-    void rearrange();
     void restore();
-    void hideinventary();
-    void ScrollbarContentExampleView();
     void update(double ratio);
-    virtual void mouseOver(InventorySlot& slot);
-    virtual void mouseOut(InventorySlot& slot);
-
-    // ---- Drag, drop and examine.
-    void downFun(InventorySlot& slot);
-    void upFun();
-    void upFun1();
-    void innerWindowFunc();
     bool checkvariables(int n, std::string_view prefix) const;
-
-    // ---- Navigation and hints.
+    // Navigation, hints, sound and the end of play.
     void zoomFun(engine::Event& e);
     void hintfun(int number);  // the set-up numbered N, on the instance its row names
-    void roll1fun1(engine::Event& e);
-
-    // ---- Clock, pause, sound, end screen.
-    void interaction();
-    void timerfun();
-    virtual void timerFun(int minutes, int seconds);
-    virtual void callApp();
-    void pauseGame();
     void soundreset();
-    void soundActions();
     void playsound(std::string_view name);
     void removel();
-    void playagnfn();
     void ff();
     void checkRFun();
     void rFun();
@@ -128,21 +97,55 @@ public:
     void stopSounds() const;
 
 protected:
+    // ---- Extension points: the only operations a level's board overrides. The rest of a
+    // level's difference is its BoardSettings and LevelContent.
+    // A slot's hover (shows the item's name by default).
+    virtual void mouseOver(InventorySlot& slot);
+    virtual void mouseOut(InventorySlot& slot);
+    // The clock's display, each second; and the rate prompt's call once play ends.
+    virtual void timerFun(int minutes, int seconds);
+    virtual void callApp();
     // Whether a press on an examinable item may open its view on this screen.
     virtual bool examineAllowed(std::string_view label) const;
     // The close step of an inner view (closeBtn).
     virtual void closeStep();
-    void removeFromStrip(InventorySlot& s);  // hidden, free, strip closed up
     // The scripts of "start", "inst", "game" and "cong"; a level that adds steps calls these.
     virtual void startFrame();
     virtual void instFrame();
     virtual void gameFrame();
     virtual void congFrame();
 
+    // For the overrides above.
+    void removeFromStrip(InventorySlot& s);  // hidden, free, strip closed up
+
     BoardSettings settings_;
     LevelContent content_;
 
 private:
+    // The board's own steps under the game's names: no level or widget calls them.
+    void clean();
+    void playfn();
+    void backfn();
+    void sharedfun();
+    void startgame();
+    void updateCoins();
+    void OncompleteFunction(int slot, int kind, const engine::ClipPtr& flying,
+                            const std::string& flag);
+    void OncompleteFunction1();
+    void rearrange();
+    void hideinventary();
+    void ScrollbarContentExampleView();
+    void downFun(InventorySlot& slot);
+    void upFun();
+    void upFun1();
+    void innerWindowFunc();
+    void roll1fun1(engine::Event& e);
+    void interaction();
+    void timerfun();
+    void pauseGame();
+    void soundActions();
+    void playagnfn();
+
     void onFrameArrived(int frame) override;
     void enterScreen(const ScreenRow& row);
     void wireSlot(InventorySlot& s);

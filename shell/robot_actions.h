@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "engine/testing/robot_script.h"
+#include "engine/robot/robot_script.h"
 
 namespace shell {
 

@@ -13,6 +13,7 @@
 #include "engine/audio/recording_audio.h"
 #include "engine/core/json.h"
 #include "engine/net/fake_web_requests.h"
+#include "engine/robot/robot.h"
 #include "engine/services/browser.h"
 #include "engine/services/clock.h"
 #include "engine/services/fake_services.h"
@@ -20,7 +21,6 @@
 #include "engine/storage/faulty_file_system.h"
 #include "engine/storage/file_system.h"
 #include "engine/storage/test_folder.h"
-#include "engine/testing/robot.h"
 #include "shell/shell_library.h"
 #include "shell/shell_mc.h"
 

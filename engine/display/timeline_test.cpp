@@ -8,8 +8,8 @@
 
 #include "engine/core/trace.h"
 #include "engine/display/clip.h"
+#include "engine/robot/robot.h"
 #include "engine/testing/fixture.h"
-#include "engine/testing/robot.h"
 
 namespace engine {
 namespace {

@@ -9,8 +9,8 @@
 
 #include "engine/display/picture.h"
 #include "engine/input/scroll_bar.h"
+#include "engine/robot/robot.h"
 #include "engine/testing/fixture.h"
-#include "engine/testing/robot.h"
 
 namespace engine {
 namespace {

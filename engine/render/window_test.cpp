@@ -10,7 +10,7 @@
 #include "engine/display/picture.h"
 #include "engine/render/pointer_forwarder.h"
 #include "engine/render/snapshot.h"
-#include "engine/testing/robot.h"
+#include "engine/robot/robot.h"
 
 namespace engine {
 namespace {

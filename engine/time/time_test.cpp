@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/display/picture.h"
+#include "engine/robot/robot.h"
 #include "engine/testing/fixture.h"
-#include "engine/testing/robot.h"
 
 namespace engine {
 namespace {

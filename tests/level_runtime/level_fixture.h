@@ -5,12 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/display/text_field.h"
+#include "engine/robot/robot.h"
 #include "engine/services/browser.h"
-#include "engine/testing/robot.h"
 #include "level_runtime/level_board.h"
 #include "level_runtime/level_root.h"
-#include "tests/level_runtime/recording_shell.h"
 #include "levels/testlevel/test_level.h"
+#include "tests/level_runtime/recording_shell.h"
 
 namespace level_runtime::testing {
 

@@ -13,8 +13,8 @@
 #include "app/lifecycle.h"
 #include "engine/net/testing/loopback_server.h"
 #include "engine/render/snapshot.h"
-#include "engine/testing/robot.h"
-#include "engine/testing/robot_script.h"
+#include "engine/robot/robot.h"
+#include "engine/robot/robot_script.h"
 #include "shell/robot_actions.h"
 
 namespace {

@@ -5,9 +5,9 @@
 
 #include "engine/display/picture.h"
 #include "engine/render/snapshot.h"
+#include "engine/robot/robot.h"
 #include "engine/services/browser.h"
 #include "engine/services/stand_in_services.h"
-#include "engine/testing/robot.h"
 
 namespace engine {
 namespace {

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/testing/robot.h"
+#include "engine/robot/robot.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/testing/robot.h"
+#include "engine/robot/robot.h"
 
 #include <algorithm>
 

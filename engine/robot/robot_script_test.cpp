@@ -1,5 +1,5 @@
 // Robot scripts: each action through the real robot, errors naming the line and the action.
-#include "engine/testing/robot_script.h"
+#include "engine/robot/robot_script.h"
 
 #include <gtest/gtest.h>
 

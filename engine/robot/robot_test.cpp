@@ -1,5 +1,5 @@
 // The robot: taps reach the real target, paths, reading state, dragging, clear errors.
-#include "engine/testing/robot.h"
+#include "engine/robot/robot.h"
 
 #include <gtest/gtest.h>
 

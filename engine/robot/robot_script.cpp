@@ -1,4 +1,4 @@
-#include "engine/testing/robot_script.h"
+#include "engine/robot/robot_script.h"
 
 #include <charconv>
 #include <sstream>
