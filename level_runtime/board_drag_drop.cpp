@@ -36,7 +36,7 @@ void LevelBoard::downFun(InventorySlot& s) {
 }
 
 bool LevelBoard::fires(const DropRule& rule, const std::string& tag, InventorySlot& s) const {
-    if (tag != rule.item || currentLabel() != rule.screen) return false;
+    if (!rule.takes(tag) || currentLabel() != rule.screen) return false;
     if (!holds(rule.when, state())) return false;
     auto* target = findAs<engine::Clip>(rule.target);
     if (!target || (rule.targetState && !rule.targetState(*target))) return false;

@@ -62,8 +62,14 @@ void LevelBoard::goAfter(int delayMs, std::string label) {
         gotoAndStop(label);
         return;
     }
-    scheduler().after(delayMs, shared_from_this(),
-                      [this, label = std::move(label)] { gotoAndStop(label); });
+    // One pending change at a time, and only from the screen it was asked on: a second press
+    // within the delay must not enter play twice (two clocks, two sets of listeners).
+    if (changePending_) return;
+    changePending_ = true;
+    screenTimer(delayMs, [this, label = std::move(label)] {
+        changePending_ = false;
+        gotoAndStop(label);
+    });
 }
 
 void LevelBoard::call() {

@@ -9,6 +9,7 @@ namespace level_runtime {
 
 void LevelBoard::onFrameArrived(int frame) {
     ++screenVisit_;
+    changePending_ = false;
     const std::string_view label = symbol() ? symbol()->labelOn(frame) : std::string_view{};
     if (label.empty()) return;
     if (label == "start") return startFrame();

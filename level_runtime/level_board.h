@@ -162,6 +162,7 @@ private:
 
     std::set<int> reserved_;
     std::uint64_t screenVisit_ = 0;
+    bool changePending_ = false;  // a delayed screen change of "start" or "inst" is under way
 };
 
 }  // namespace level_runtime

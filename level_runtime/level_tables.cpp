@@ -1,5 +1,9 @@
 #include "level_runtime/level_tables.h"
 
+#include <algorithm>
+
+#include "level_runtime/level_board.h"
+
 namespace level_runtime {
 
 Condition flagIs(std::string name, bool value) {
@@ -82,6 +86,32 @@ DropEffect sceneEffect(SceneEffect kind, int frame, const std::string& marker) {
             break;
     }
     return [](LevelBoard&, engine::Clip&) {};
+}
+
+bool DropRule::takes(const std::string& tag) const {
+    return tag == item || std::find(otherItems.begin(), otherItems.end(), tag) != otherItems.end();
+}
+
+std::vector<DropRule> slotRules(const SlotRow& row) {
+    std::vector<DropRule> rules;
+    if (row.items.empty() || row.slotFlags.size() != row.slotClips.size()) return rules;
+    const std::vector<std::string> others(row.items.begin() + 1, row.items.end());
+    for (std::size_t n = 0; n < row.slotFlags.size(); ++n) {
+        DropEffect fill = [row, n](LevelBoard& board, engine::Clip& widget) {
+            if (auto* slotClip = widget.findAs<engine::Clip>(row.slotClips[n]))
+                slotClip->gotoAndPlay(2);
+            for (const std::string& f : row.slotFlags)
+                if (!board.state().flag(f)) return;
+            board.screenTimer(row.completionDelayMs, [&board, name = row.widget] {
+                auto* w = board.findAs<engine::Clip>(name);
+                if (w && w->currentFrame() == 1) w->gotoAndPlay(2);
+            });
+        };
+        rules.push_back(DropRule(row.items.front(), row.screen, flagIs(row.slotFlags[n], false),
+                                 row.widget, row.slotFlags[n], std::move(fill))
+                            .orItems(others));
+    }
+    return rules;
 }
 
 }  // namespace level_runtime

@@ -148,8 +148,9 @@ struct DropRule {
           useFlag(std::move(flag)),
           effect(std::move(then)) {}
 
-    std::string item;    // "i" + kind
-    std::string screen;  // board label
+    std::string item;                     // "i" + kind
+    std::vector<std::string> otherItems;  // further tags the rule takes alike
+    std::string screen;                   // board label
     Condition when;
     std::string target;   // dotted path on the board of the clip whose state is tested
     std::string useFlag;  // set and saved when the rule fires ("" for none)
@@ -170,6 +171,11 @@ struct DropRule {
         consume = mode;
         return *this;
     }
+    DropRule& orItems(std::vector<std::string> tags) {
+        otherItems = std::move(tags);
+        return *this;
+    }
+    bool takes(const std::string& tag) const;
 };
 DropEffect playFrom(int frame);
 DropEffect jumpTo(int frame);
@@ -178,5 +184,20 @@ DropEffect showMarker(std::string child);  // the target's placement marker goes
 // The effects a level written as data can name, and the DropEffect each makes.
 enum class SceneEffect { None, PlayFrom, GoTo, Marker };
 DropEffect sceneEffect(SceneEffect kind, int frame, const std::string& marker);
+
+// A widget with slots that any of its items fill, one slot after another in slot order: the
+// flag set is the slot's, not the item's, and the slot's own clip plays. Once every slot is
+// full the widget itself plays after a delay, and only if its screen still shows by then (shown
+// again, it rests open by its flags).
+struct SlotRow {
+    std::vector<std::string> items;  // the tags it takes, in any order
+    std::string screen;
+    std::vector<std::string> slotFlags;  // one per slot, in slot order
+    std::string widget = "A";            // the hit clip, which plays at the end
+    std::vector<std::string> slotClips;  // children of the widget, one per slot
+    int completionDelayMs = 300;
+};
+// One drop rule per slot, in slot order; the first that fires takes the item.
+std::vector<DropRule> slotRules(const SlotRow& row);
 
 }  // namespace level_runtime
