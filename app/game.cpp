@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "app/install_layout.h"
 #include "engine/audio/mixer_audio.h"
 #include "engine/storage/storage_folder.h"
 #include "level_package/level_package.h"
@@ -12,11 +13,13 @@
 
 namespace app {
 
-namespace {
-const std::filesystem::path kAssets = QE_ASSETS_DIR;
-// The application's folder under the user's data folder.
-constexpr const char* kAppFolder = "quorvel-escape";
-}  // namespace
+engine::ProgramFilesResult findGameFiles(const std::filesystem::path& program) {
+    const std::filesystem::path installed =
+        std::filesystem::path(kInstalledDataFromProgram) / kAppFolder;
+    const std::filesystem::path built = std::filesystem::path(kBuildDataFromProgram) / kAppFolder;
+    return engine::findProgramFiles(program, {installed, built},
+                                    std::filesystem::path("shell") / "library.json");
+}
 
 std::unique_ptr<Game> Game::start(const GameOptions& options, const engine::StagePtr& stage,
                                   engine::Scheduler& scheduler, Lifecycle& lifecycle,
@@ -24,9 +27,11 @@ std::unique_ptr<Game> Game::start(const GameOptions& options, const engine::Stag
     std::unique_ptr<Game> game(new Game());
     game->stage_ = stage;
     game->scheduler_ = &scheduler;
+    game->assets_ = options.assets;
 
-    const std::string settingsFile =
-        options.settingsFile.empty() ? (kAssets / "settings.json").string() : options.settingsFile;
+    const std::string settingsFile = options.settingsFile.empty()
+                                         ? (options.assets / "settings.json").string()
+                                         : options.settingsFile;
     auto settings = shell::loadSettingsFile(settingsFile);
     if (!settings.settings) {
         error = settings.error;
@@ -67,7 +72,7 @@ std::unique_ptr<Game> Game::start(const GameOptions& options, const engine::Stag
     game->context_->browser = &game->browser_;
     game->context_->random = &game->random_;
     game->context_->appVersion = Lifecycle::version();
-    auto load = shell::loadShellLibrary(kAssets / "shell" / "library.json", *game->context_);
+    auto load = shell::loadShellLibrary(options.assets / "shell" / "library.json", *game->context_);
     if (!load.library) {
         error = load.error;
         return nullptr;
@@ -93,7 +98,7 @@ std::unique_ptr<Game> Game::start(const GameOptions& options, const engine::Stag
 // The packaged levels and what hosting a level needs besides the shell's context.
 shell::LevelHosting Game::levelHosting() const {
     shell::LevelHosting hosting;
-    hosting.packaged = levels::packagedLevels(kAssets);
+    hosting.packaged = levels::packagedLevels(assets_);
     // A downloaded package is data only: it is read, checked and unpacked into a folder of its
     // own visit, and built from the runtime's families.
     hosting.decode = [folder = packagesFolder_, visits = std::make_shared<int>(0)](

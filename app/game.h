@@ -18,6 +18,7 @@
 #include "engine/services/device_services.h"
 #include "engine/services/random_source.h"
 #include "engine/storage/object_file.h"
+#include "engine/storage/program_files.h"
 #include "engine/time/scheduler.h"
 #include "shell/shell_context.h"
 
@@ -28,10 +29,14 @@ struct LevelHosting;
 namespace app {
 
 struct GameOptions {
+    std::filesystem::path assets;        // the game's read-only files (see findGameFiles)
     std::optional<std::string> dataDir;  // the storage folder; the XDG one when empty
-    std::string settingsFile;            // assets/settings.json when empty
+    std::string settingsFile;            // settings.json of the assets when empty
     bool silent = false;                 // no sound device (headless runs)
 };
+
+// The game's read-only files beside the program: the build folder's copy or the installed one.
+engine::ProgramFilesResult findGameFiles(const std::filesystem::path& program);
 
 class Game {
 public:
@@ -56,6 +61,7 @@ private:
     engine::StagePtr stage_;
     shell::Settings settings_;
     std::unique_ptr<engine::ObjectFile> progress_;
+    std::filesystem::path assets_;  // the packaged levels' art stands in <assets>/<package>/
     std::filesystem::path packagesFolder_;
     engine::DesktopBrowser browser_;
     engine::SystemClock clock_;

@@ -1,5 +1,6 @@
 // quorvel: the game in a window, or headless for tests and makers (--script, --snapshot).
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -25,8 +26,10 @@ int fail(const std::string& message) {
     return 1;
 }
 
-app::GameOptions gameOptions(const app::CommandLine& options, bool silent) {
+app::GameOptions gameOptions(const app::CommandLine& options, const std::filesystem::path& assets,
+                             bool silent) {
     app::GameOptions game;
+    game.assets = assets;
     if (!options.dataDir.empty()) game.dataDir = options.dataDir;
     game.settingsFile = options.settings;
     game.silent = silent;
@@ -34,13 +37,13 @@ app::GameOptions gameOptions(const app::CommandLine& options, bool silent) {
 }
 
 // Headless: the robot drives the game in virtual time; a script's output goes to stdout.
-int runHeadless(const app::CommandLine& options) {
+int runHeadless(const app::CommandLine& options, const std::filesystem::path& assets) {
     engine::Robot robot;
     app::Lifecycle lifecycle(robot.scheduler().queue());
     const auto stage = std::static_pointer_cast<engine::Stage>(robot.stage().shared_from_this());
     std::string error;
-    auto game =
-        app::Game::start(gameOptions(options, true), stage, robot.scheduler(), lifecycle, error);
+    auto game = app::Game::start(gameOptions(options, assets, true), stage, robot.scheduler(),
+                                 lifecycle, error);
     if (!game) return fail(error);
     robot.setSnapshotter(engine::makeSnapshotter(game->renderSettings()));
     if (!options.script.empty()) {
@@ -64,13 +67,14 @@ int runHeadless(const app::CommandLine& options) {
     return 0;
 }
 
-int runWindow(const app::CommandLine& options) {
+int runWindow(const app::CommandLine& options, const std::filesystem::path& assets) {
     const auto stage = engine::Stage::create();
     engine::Scheduler scheduler;
     engine::PointerInput input(*stage);
     app::Lifecycle lifecycle(scheduler.queue());
     std::string error;
-    auto game = app::Game::start(gameOptions(options, false), stage, scheduler, lifecycle, error);
+    auto game =
+        app::Game::start(gameOptions(options, assets, false), stage, scheduler, lifecycle, error);
     if (!game) return fail(error);
     engine::WindowOptions windowOptions;
     windowOptions.title = "Quorvel Escape";
@@ -96,6 +100,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (const auto missing = engine::RenderSettings{}.fonts.missing()) return fail(*missing);
+    const engine::ProgramFilesResult assets = app::findGameFiles(engine::programFile(argv[0]));
+    if (!assets.error.empty()) return fail(assets.error);
     const bool headless = options.headless || !options.script.empty() || !options.snapshot.empty();
-    return headless ? runHeadless(options) : runWindow(options);
+    return headless ? runHeadless(options, assets.folder) : runWindow(options, assets.folder);
 }

@@ -65,6 +65,7 @@ int main(int argc, char** argv) {
     const auto stage = std::static_pointer_cast<engine::Stage>(robot.stage().shared_from_this());
     std::string error;
     app::GameOptions options;
+    options.assets = QE_ASSETS_DIR;
     options.dataDir = dataDir + "/data";
     options.settingsFile = settingsFile;
     options.silent = true;
