@@ -135,7 +135,10 @@ TEST(IncrementalDrawing, LeavesThePixelsOfAFreshDrawingAfterEveryChange) {
         change.apply(scene);
         const auto& boxes = kept.draw(scene.stage, shown.get(), false);
         EXPECT_LE(area(boxes), change.mostOfScreen * 1280 * 768) << change.what;
-        StagePainter fresh(settings());
+        // Painted whole on one thread: the same pixels as boxes painted side by side.
+        RenderSettings alone = settings();
+        alone.paintThreads = 1;
+        StagePainter fresh(alone);
         const SurfacePtr whole = blank(1280, 768);
         fresh.draw(scene.stage, whole.get(), true);
         EXPECT_TRUE(samePixels(*shown, *whole)) << "after " << change.what;
@@ -182,6 +185,55 @@ TEST(PictureCache, ADefinitionAtTheAddressOfAFreedOneShowsItsOwnFile) {
     fresh.draw(stage, whole.get(), true);
     EXPECT_TRUE(samePixels(*shown, *whole));
     stage.removeChildren();
+}
+
+// Past its budget the cache lets go of what was drawn least recently; shown again, a picture is
+// read again with the same pixels, and what one frame shows always stays.
+TEST(PictureCache, APictureLetGoIsReadAgainWithTheSamePixels) {
+    RenderSettings tight = settings();
+    tight.pictureCacheBytes = 1;
+    Stage stage;
+    const auto tile = std::make_shared<Picture>(pictureDef("tile.svg", 200, 200));
+    const auto stripe = std::make_shared<Picture>(pictureDef("stripe.png", 300, 300));
+    tile->setPosition(50, 50);
+    stripe->setPosition(400, 100);
+    stage.addChild(tile);
+    stage.addChild(stripe);
+    StagePainter painter(tight);
+    const SurfacePtr shown = blank(1280, 768);
+    painter.draw(stage, shown.get(), true);
+    EXPECT_EQ(painter.counts().pictures, 2u) << "both are on the screen";
+
+    stripe->setVisible(false);
+    painter.draw(stage, shown.get(), false);
+    EXPECT_EQ(painter.counts().pictures, 1u) << "the hidden one is let go";
+    tile->setVisible(false);
+    stripe->setVisible(true);
+    painter.draw(stage, shown.get(), false);
+    tile->setVisible(true);
+    painter.draw(stage, shown.get(), false);
+    EXPECT_EQ(painter.counts().pictures, 2u);
+
+    StagePainter fresh(settings());
+    const SurfacePtr whole = blank(1280, 768);
+    fresh.draw(stage, whole.get(), true);
+    EXPECT_TRUE(samePixels(*shown, *whole));
+}
+
+// Under a budget too small for rasters, turned pictures are drawn directly, with the same pixels.
+TEST(PictureCache, TurnedPicturesWithoutRoomForRastersLookTheSame) {
+    RenderSettings tight = settings();
+    tight.pictureCacheBytes = 1;
+    Scene scene;
+    StagePainter painter(tight);
+    const SurfacePtr shown = blank(1280, 768);
+    painter.draw(scene.stage, shown.get(), true);
+    scene.turned->setX(scene.turned->x() + 7);
+    painter.draw(scene.stage, shown.get(), false);
+    StagePainter fresh(settings());
+    const SurfacePtr whole = blank(1280, 768);
+    fresh.draw(scene.stage, whole.get(), true);
+    EXPECT_TRUE(samePixels(*shown, *whole));
 }
 
 TEST(MergeBoxes, OverlappingBoxesAreDrawnOnceAndMostOfTheScreenIsDrawnWhole) {

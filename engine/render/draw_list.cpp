@@ -62,6 +62,7 @@ bool sameLook(const DrawItem& a, const DrawItem& b) {
     if (a.kind == DrawItem::Kind::Fill) return true;
     if (a.at.x != b.at.x || a.at.y != b.at.y) return false;
     if (a.kind == DrawItem::Kind::Copy && !a.turned) return true;
+    if (a.kind == DrawItem::Kind::Stretch) return a.size.x == b.size.x && a.size.y == b.size.y;
     return sameMatrix(a.toTarget, b.toTarget) && a.local.x == b.local.x && a.local.y == b.local.y &&
            a.local.width == b.local.width && a.local.height == b.local.height;
 }

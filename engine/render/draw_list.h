@@ -16,6 +16,7 @@ class DisplayObject;
 struct DrawItem {
     enum class Kind : std::uint8_t {
         Copy,        // image at its own size, axis-aligned: a plain blit
+        Stretch,     // image stretched axis-aligned to `size` (nearest pixel)
         Fill,        // solid axis-aligned box
         Transformed  // image or solid box under scale, rotation, flip or skew
     };
@@ -35,6 +36,7 @@ struct DrawItem {
     SDL_Rect clip{0, 0, 0, 0};  // the masks above it and the target
     SDL_Rect box{0, 0, 0, 0};   // every pixel it may touch, inside clip
     SDL_Point at{0, 0};         // where a copy's (or turned picture's) corner lands
+    SDL_Point size{0, 0};       // a stretch's whole size
 };
 
 // Whether two items of the same object leave the same pixels.

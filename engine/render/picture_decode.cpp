@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/nearest_steps.h"
+
 namespace engine {
 
 namespace {
@@ -17,12 +19,15 @@ int pixels(double units, double scale) {
     return std::max(1, static_cast<int>(std::lround(units * scale)));
 }
 
-bool fullyOpaque(const SDL_Surface& s) {
-    for (int y = 0; y < s.h; ++y) {
-        const auto* p =
-            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s.pixels) + y * s.pitch);
-        for (int x = 0; x < s.w; ++x) {
-            if ((p[x] >> 24) != 0xff) return false;
+// Whether every pixel of the image stretched to w x h is opaque (only the pixels the stretch
+// takes count).
+bool fullyOpaque(const SDL_Surface& s, int w, int h) {
+    const NearestSteps across = NearestSteps::of(s.w, w), down = NearestSteps::of(s.h, h);
+    for (int y = 0; y < h; ++y) {
+        const auto* p = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s.pixels) +
+                                                        down.at(y) * s.pitch);
+        for (int x = 0; x < w; ++x) {
+            if ((p[across.at(x)] >> 24) != 0xff) return false;
         }
     }
     return true;
@@ -63,7 +68,11 @@ void decodePicture(PictureJob& job) {
                      def.height > 0 ? def.height : surface->h};
         surface = asArgb(std::move(surface));
         const int w = pixels(job.local.width, job.scaleX), h = pixels(job.local.height, job.scaleY);
-        if (surface && !svg && (surface->w != w || surface->h != h)) {
+        job.shownWidth = w;
+        job.shownHeight = h;
+        const bool enlarged = surface && static_cast<long long>(w) * h >
+                                             static_cast<long long>(surface->w) * surface->h;
+        if (surface && !svg && !enlarged && (surface->w != w || surface->h != h)) {
             SurfacePtr scaled = stretched(*surface, w, h);
             job.original = std::move(surface);
             surface = std::move(scaled);
@@ -73,7 +82,11 @@ void decodePicture(PictureJob& job) {
         job.error = SDL_GetError();
         return;
     }
-    job.opaque = fullyOpaque(*surface);
+    if (svg) {  // drawn at the size the file gave, whatever was asked
+        job.shownWidth = surface->w;
+        job.shownHeight = surface->h;
+    }
+    job.opaque = fullyOpaque(*surface, job.shownWidth, job.shownHeight);
     job.image = std::move(surface);
 }
 

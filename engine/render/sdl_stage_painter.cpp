@@ -1,6 +1,7 @@
 #include "engine/render/sdl_stage_painter.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "engine/core/trace.h"
@@ -14,7 +15,14 @@ namespace engine {
 
 namespace {
 
-constexpr std::size_t kThreads = 8;  // for the one-off work of warming up and whole screens
+// Rows of pixels one painting job covers (a band of the tile grid of changed boxes).
+constexpr int kBandRows = 32;
+// Below this many pixels a frame is painted on this thread alone: handing out costs more.
+constexpr long long kSpreadPixels = 160 * 160;
+
+std::size_t surfaceBytes(const SDL_Surface* s) {
+    return s ? static_cast<std::size_t>(s->pitch) * static_cast<std::size_t>(s->h) : 0;
+}
 
 Uint8 toByte(double v) {
     return static_cast<Uint8>(std::clamp(std::lround(v * 255), 0L, 255L));
@@ -49,8 +57,12 @@ std::string textKey(const TextField& t, double scale, FontFace han) {
 
 }  // namespace
 
+std::size_t StagePainter::Image::bytes() const {
+    return surfaceBytes(surface.get()) + surfaceBytes(original.get());
+}
+
 StagePainter::StagePainter(RenderSettings settings)
-    : settings_(std::move(settings)), text_(settings_.fonts) {
+    : settings_(std::move(settings)), text_(settings_.fonts), pool_(settings_.paintThreads) {
     setLanguage(settings_.language);
 }
 
@@ -64,7 +76,9 @@ void StagePainter::resize(int width, int height) {
     stretch_ = {static_cast<double>(width), static_cast<double>(height)};
     pictureLookups_.clear();
     pictures_.clear();
+    pictureBytes_ = 0;
     rasters_.clear();
+    rasterBytes_ = 0;
     reported_.clear();
 }
 
@@ -92,8 +106,7 @@ void StagePainter::finishLoading(Stage& stage) {
         stage, stretch_.toWindow(), 1.0,
         {0, 0, static_cast<int>(stretch_.windowWidth), static_cast<int>(stretch_.windowHeight)});
     next_.clear();
-    runOnThreads(pendingRasters_.size(), kThreads,
-                 [&](std::size_t i) { pendingRasters_[i].run(); });
+    pool_.run(pendingRasters_.size(), [&](std::size_t i) { pendingRasters_[i].run(); });
     pendingRasters_.clear();
 }
 
@@ -125,21 +138,43 @@ const std::vector<SDL_Rect>& StagePainter::draw(Stage& stage, SDL_Surface* targe
     turnsNow_.clear();
     boxes_.clear();
     if (whole) {
-        // The whole screen at once (the first frame, a new size): in bands, side by side.
-        boxes_.push_back(screen);
-        const int band = (screen.h + static_cast<int>(kThreads) - 1) / static_cast<int>(kThreads);
-        runOnThreads(kThreads, kThreads, [&](std::size_t i) {
-            const int top = static_cast<int>(i) * band;
-            if (top < screen.h) paint(target, {0, top, screen.w, std::min(band, screen.h - top)});
-        });
+        boxes_.push_back(screen);  // the first frame, a new size
     } else {
         addChangedBoxes(shown_, next_, boxes_);
         mergeBoxes(boxes_, screen);
-        for (const SDL_Rect& box : boxes_) paint(target, box);
     }
+    paintBoxes(target);
     shown_.swap(next_);
     dropUnused();
+    evictPictures();
     return boxes_;
+}
+
+void StagePainter::paintBoxes(SDL_Surface* target) {
+    const auto start = std::chrono::steady_clock::now();
+    // The boxes do not overlap, and each pixel comes out the same whatever box it is painted
+    // in: so bands of rows are painted on several threads at once with the same pixels.
+    bands_.clear();
+    long long pixels = 0;
+    for (const SDL_Rect& box : boxes_) {
+        pixels += static_cast<long long>(box.w) * box.h;
+        for (int top = box.y; top < box.y + box.h; top += kBandRows)
+            bands_.push_back({box.x, top, box.w, std::min(kBandRows, box.y + box.h - top)});
+    }
+    if (pixels < kSpreadPixels) {
+        for (const SDL_Rect& box : boxes_) paint(target, box);
+    } else {
+        pool_.run(bands_.size(), [&](std::size_t i) { paint(target, bands_[i]); });
+    }
+    paintUs_ = std::chrono::duration_cast<std::chrono::microseconds>(
+                   std::chrono::steady_clock::now() - start)
+                   .count();
+}
+
+StagePainter::Counts StagePainter::counts() const {
+    std::size_t bytes = pictureBytes_ + rasterBytes_;
+    for (const auto& [key, image] : texts_) bytes += image.bytes();
+    return {pictures_.size(), texts_.size(), bytes, paintUs_};
 }
 
 // Whether the first thing drawn there hides every pixel of the box (a background picture).
@@ -148,8 +183,10 @@ bool StagePainter::coveredByOpaque(const SDL_Rect& box) const {
         if (!SDL_HasIntersection(&item.box, &box)) continue;
         SDL_Rect both;
         SDL_IntersectRect(&item.box, &box, &both);
-        return item.kind == DrawItem::Kind::Copy && item.opaque && item.alpha == 255 &&
-               both.x == box.x && both.y == box.y && both.w == box.w && both.h == box.h;
+        const bool plain =
+            item.kind == DrawItem::Kind::Copy || item.kind == DrawItem::Kind::Stretch;
+        return plain && item.opaque && item.alpha == 255 && both.x == box.x && both.y == box.y &&
+               both.w == box.w && both.h == box.h;
     }
     return false;
 }
@@ -165,6 +202,10 @@ void StagePainter::paint(SDL_Surface* target, const SDL_Rect& box) const {
         switch (item.kind) {
             case DrawItem::Kind::Copy:
                 canvas.copy(item.image, item.at.x, item.at.y, item.alpha, item.opaque);
+                break;
+            case DrawItem::Kind::Stretch:
+                canvas.stretch(item.image, item.at.x, item.at.y, item.size.x, item.size.y,
+                               item.alpha, item.opaque);
                 break;
             case DrawItem::Kind::Fill:
                 canvas.fill(item.box, item.rgb, item.alpha);
@@ -229,9 +270,11 @@ void StagePainter::place(const DisplayObject& o, const Image* image, const Matri
         if (!item.image) {
             item.kind = DrawItem::Kind::Fill;
             box = {floorInt(x), floorInt(y), static_cast<int>(w), static_cast<int>(h)};
-        } else if (std::abs(w - item.image->w) < 0.5 && std::abs(h - item.image->h) < 0.5) {
-            item.kind = DrawItem::Kind::Copy;
-            box = {floorInt(x), floorInt(y), item.image->w, item.image->h};
+        } else if (std::abs(w - image->shownWidth) < 0.5 &&
+                   std::abs(h - image->shownHeight) < 0.5) {
+            item.kind = image->stretched() ? DrawItem::Kind::Stretch : DrawItem::Kind::Copy;
+            item.size = {image->shownWidth, image->shownHeight};
+            box = {floorInt(x), floorInt(y), image->shownWidth, image->shownHeight};
         }
     }
     if (item.kind == DrawItem::Kind::Transformed && image) {
@@ -298,11 +341,15 @@ void StagePainter::placeTurned(DrawItem& item, const Image& image, SDL_Rect& box
     }
     auto it = rasters_.find(key);
     if (it == rasters_.end()) {
-        if (!kept) return;  // drawn directly
+        // Drawn directly when it may turn again, or when keeping it would pass the budget
+        // (a raster only saves work: either way the pixels are the same).
+        const std::size_t bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
+        if (!kept || pictureBytes_ + rasterBytes_ + bytes > settings_.pictureCacheBytes) return;
         SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
         if (!surface) return;
         const RasterJob job{image.turnable(), item.local, item.toTarget, item.edgeTexels,
                             surface.get()};
+        rasterBytes_ += surfaceBytes(surface.get());
         it = rasters_.emplace(key, Raster{std::move(surface), 0}).first;
         if (drawing_) {
             job.run();
@@ -320,8 +367,11 @@ StagePainter::Image* StagePainter::keep(std::unordered_map<std::string, Image>& 
                                         const std::string& key, SurfacePtr surface,
                                         const Rect& local, bool opaque) {
     Image& image = into[key];
+    if (&into == &pictures_) pictureBytes_ -= image.bytes();  // a picture read again
     image.opaque = opaque;
     image.surface = std::move(surface);
+    image.shownWidth = image.surface ? image.surface->w : 0;
+    image.shownHeight = image.surface ? image.surface->h : 0;
     image.local = local;
     image.id = nextImageId_++;
     image.lastDraw = draws_;
@@ -338,12 +388,16 @@ void StagePainter::pictureKey(const PictureDef& def, std::string& path, std::str
 
 StagePainter::Image* StagePainter::picture(const std::shared_ptr<const PictureDef>& def) {
     PictureLookup& lookup = pictureLookups_[def.get()];
-    if (lookup.image && !lookup.def.expired()) return lookup.image;
+    if (lookup.image && !lookup.def.expired()) {
+        lookup.image->lastDraw = draws_;
+        return lookup.image;
+    }
     std::string path, key;
     pictureKey(*def, path, key);
     Image* image = nullptr;
     if (auto it = pictures_.find(key); it != pictures_.end()) {
         image = &it->second;
+        image->lastDraw = draws_;
     } else if (!reported_.count(key)) {
         image = loadPicture(*def, key, path);
     }
@@ -375,6 +429,9 @@ StagePainter::Image* StagePainter::admit(const std::string& key, PictureJob& job
     }
     Image* image = keep(pictures_, key, std::move(job.image), job.local, job.opaque);
     image->original = std::move(job.original);
+    image->shownWidth = job.shownWidth;
+    image->shownHeight = job.shownHeight;
+    pictureBytes_ += image->bytes();
     return image;
 }
 
@@ -422,6 +479,7 @@ void StagePainter::dropUnused() {
     // Text and turned pictures that were not drawn this time are gone from the screen.
     for (auto it = rasters_.begin(); it != rasters_.end();) {
         if (it->second.lastDraw != draws_) {
+            rasterBytes_ -= surfaceBytes(it->second.surface.get());
             it = rasters_.erase(it);
         } else {
             ++it;
@@ -434,6 +492,34 @@ void StagePainter::dropUnused() {
             ++it;
         }
     }
+}
+
+void StagePainter::evictPictures() {
+    if (pictureBytes_ <= settings_.pictureCacheBytes) return;
+    // Least recently drawn first; what this frame drew stays, whatever the budget.
+    std::vector<std::pair<std::uint64_t, const std::string*>> old;
+    for (const auto& [key, image] : pictures_)
+        if (image.lastDraw != draws_) old.emplace_back(image.lastDraw, &key);
+    std::sort(old.begin(), old.end());
+    std::set<const Image*> gone;
+    std::vector<std::string> keys;
+    std::size_t bytes = pictureBytes_;
+    for (const auto& [lastDraw, key] : old) {
+        if (bytes <= settings_.pictureCacheBytes) break;
+        const Image& image = pictures_.at(*key);
+        bytes -= image.bytes();
+        gone.insert(&image);
+        keys.push_back(*key);
+    }
+    for (auto it = pictureLookups_.begin(); it != pictureLookups_.end();) {
+        if (gone.count(it->second.image)) {
+            it = pictureLookups_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (const std::string& key : keys) pictures_.erase(key);
+    pictureBytes_ = bytes;
 }
 
 }  // namespace engine

@@ -19,6 +19,7 @@
 #include "engine/render/render_settings.h"
 #include "engine/render/sdl_text.h"
 #include "engine/render/stretch.h"
+#include "engine/render/worker_threads.h"
 
 namespace engine {
 
@@ -46,18 +47,26 @@ public:
 
     struct Counts {
         std::size_t pictures = 0, texts = 0;  // images held
+        std::size_t cacheBytes = 0;           // pixels held for pictures, rasters and text
+        std::int64_t paintUs = 0;             // painting in the last draw, all threads together
     };
-    Counts counts() const { return {pictures_.size(), texts_.size()}; }
+    Counts counts() const;
 
 private:
     struct Image {
-        SurfacePtr surface;   // ARGB8888 at display size
-        SurfacePtr original;  // a PNG's own pixels, when the display size differs
+        // ARGB8888 at display size, or a PNG's own pixels shown larger (stretched each time).
+        SurfacePtr surface;
+        SurfacePtr original;  // a PNG's own pixels, when scaled down for the display
+        int shownWidth = 0, shownHeight = 0;
         SDL_Surface* turnable() const { return original ? original.get() : surface.get(); }
+        bool stretched() const {
+            return surface && (surface->w != shownWidth || surface->h != shownHeight);
+        }
         Rect local;  // where it stands in its object's coordinates
         bool opaque = false;
         std::uint64_t id = 0;
         std::uint64_t lastDraw = 0;
+        std::size_t bytes() const;
     };
     // A turned picture (rotated, flipped, skewed or scaled) drawn once into an image of its
     // own, then only copied for as long as its place alone changes.
@@ -99,7 +108,9 @@ private:
                 SurfacePtr surface, const Rect& local, bool opaque);
     bool coveredByOpaque(const SDL_Rect& box) const;
     void paint(SDL_Surface* target, const SDL_Rect& box) const;
+    void paintBoxes(SDL_Surface* target);
     void dropUnused();
+    void evictPictures();
 
     RenderSettings settings_;
     TextPainter text_;
@@ -119,7 +130,12 @@ private:
     std::unique_ptr<PictureDecoder> decoder_;
     std::vector<DrawItem> shown_, next_;
     std::vector<SDL_Rect> boxes_;
+    std::vector<SDL_Rect> bands_;  // boxes_ cut into rows that threads paint side by side
     const SDL_Surface* lastTarget_ = nullptr;
+    std::size_t pictureBytes_ = 0;  // of pictures_
+    std::size_t rasterBytes_ = 0;   // of rasters_
+    std::int64_t paintUs_ = 0;
+    WorkerPool pool_;
 };
 
 }  // namespace engine

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
+#include "engine/render/nearest_steps.h"
 #include "engine/render/pixel_blend.h"
 
 namespace engine {
@@ -75,6 +77,39 @@ void SurfaceCanvas::copy(SDL_Surface* image, int x, int y, Uint8 alpha, bool opa
                                             (line - y) * image->pitch) +
             (r.x - x);
         blendRow(row(target_, line) + r.x, from, r.w, alpha);
+    }
+}
+
+void SurfaceCanvas::stretch(SDL_Surface* image, int x, int y, int w, int h, Uint8 alpha,
+                            bool opaque) {
+    SDL_Rect r;
+    const SDL_Rect at{x, y, w, h};
+    if (alpha == 0 || !SDL_IntersectRect(&at, &clip_, &r)) return;
+    const NearestSteps across = NearestSteps::of(image->w, w), down = NearestSteps::of(image->h, h);
+    // Every row takes the same columns.
+    thread_local std::vector<Uint32> columns, picked;
+    columns.resize(static_cast<std::size_t>(r.w));
+    picked.resize(static_cast<std::size_t>(r.w));
+    for (int k = 0; k < r.w; ++k) columns[k] = static_cast<Uint32>(across.at(r.x + k - x));
+    const auto* pixels = static_cast<const Uint8*>(image->pixels);
+    const bool plain = opaque && alpha == 255;
+    const auto bytes = static_cast<std::size_t>(r.w) * 4;
+    int lastSource = -1;
+    for (int line = r.y; line < r.y + r.h; ++line) {
+        const int source = down.at(line - y);
+        Uint32* out = row(target_, line) + r.x;
+        if (plain && source == lastSource) {
+            std::memcpy(out, row(target_, line - 1) + r.x, bytes);  // the row above again
+            continue;
+        }
+        const auto* from = reinterpret_cast<const Uint32*>(pixels + source * image->pitch);
+        if (plain) {
+            for (int k = 0; k < r.w; ++k) out[k] = from[columns[k]];
+        } else {
+            for (int k = 0; k < r.w; ++k) picked[k] = from[columns[k]];
+            blendRow(out, picked.data(), r.w, alpha);
+        }
+        lastSource = source;
     }
 }
 

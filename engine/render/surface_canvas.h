@@ -26,6 +26,9 @@ public:
     void fill(const SDL_Rect& box, Uint32 rgb, Uint8 alpha);
     // An unscaled copy of an ARGB8888 image with its top-left corner at (x, y).
     void copy(SDL_Surface* image, int x, int y, Uint8 alpha, bool opaque);
+    // The image stretched to w x h with its top-left corner at (x, y), each pixel taking the
+    // nearest image pixel as the platform's stretch would (see NearestSteps).
+    void stretch(SDL_Surface* image, int x, int y, int w, int h, Uint8 alpha, bool opaque);
     // The image stretched over `local` and carried to the target by `toTarget`: each target
     // pixel whose centre falls inside takes the nearest image pixel. A null image fills with rgb.
     void transformed(SDL_Surface* image, const Rect& local, const Matrix& toTarget, Uint32 rgb,

@@ -234,6 +234,11 @@ StageStretch Window::stretch() const {
     return {static_cast<double>(w), static_cast<double>(h)};
 }
 
+Window::PaintFigures Window::paintFigures() const {
+    const StagePainter::Counts c = impl_->painter->counts();
+    return {c.paintUs, c.cacheBytes};
+}
+
 std::string Window::rendererName() const {
     return "software, window surface";
 }

@@ -61,6 +61,12 @@ public:
     // The versions of the drawing libraries in use, for reports.
     static std::string libraryVersions();
     std::uint64_t framesDrawn() const { return drawn_; }
+    // For benchmarks: the painting time of the last drawing and the bytes of pixels held.
+    struct PaintFigures {
+        std::int64_t paintUs = 0;
+        std::size_t cacheBytes = 0;
+    };
+    PaintFigures paintFigures() const;
 
 private:
     struct Impl;

@@ -1,7 +1,8 @@
-// bench-scene [SCENE_FOLDER]: the busy scene in a 1280 x 768 window, reported as key=value
-// lines (see the benchmark's README for the environment variables and keys).
+// bench-scene [SCENE_FOLDER]: the busy scene in a window of BENCH_WINDOW (default 1280x768),
+// reported as key=value lines (see the benchmark's README for the environment variables and keys).
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +11,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "app/tick_pacer.h"
@@ -67,6 +69,15 @@ std::int64_t envMs(const char* name, std::int64_t fallback) {
     return v && *v ? std::atoll(v) : fallback;
 }
 
+// BENCH_WINDOW=WxH, 1280x768 when unset or malformed.
+std::pair<int, int> windowSize() {
+    int w = 0, h = 0;
+    const char* v = std::getenv("BENCH_WINDOW");
+    if (v && std::sscanf(v, "%dx%d", &w, &h) == 2 && w > 0 && h > 0 && w <= 16384 && h <= 16384)
+        return {w, h};
+    return {1280, 768};
+}
+
 std::string join(const std::vector<std::int64_t>& values) {
     std::ostringstream out;
     for (std::size_t i = 0; i < values.size(); ++i) out << (i ? "," : "") << values[i];
@@ -93,8 +104,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::string error;
-    auto window = engine::Window::open({"bench-scene", 1280, 768, false, true}, scene.render, error,
-                                       stage.get());
+    const auto [winW, winH] = windowSize();
+    auto window = engine::Window::open({"bench-scene", winW, winH, false, true}, scene.render,
+                                       error, stage.get());
     if (!window) {
         std::fprintf(stderr, "bench-scene: %s\n", error.c_str());
         return 1;
@@ -107,7 +119,8 @@ int main(int argc, char** argv) {
     std::uint64_t tick = 0;
     std::int64_t frames = 0, firstFrame = 0, lastPresentUs = monoUs();
     long cpuAtStart = 0, cpuAtEnd = 0;
-    std::vector<std::int64_t> updateUs, drawUs, cpuUs;
+    std::vector<std::int64_t> updateUs, drawUs, cpuUs, paintUs;
+    std::size_t cacheBytes = 0;
     std::int64_t cpuBefore = processCpuUs();
     while (!events.closed()) {
         window->pollEvents(events);
@@ -130,8 +143,10 @@ int main(int argc, char** argv) {
             drawUs.push_back(presented - drawStart);
             const std::int64_t cpuNow = processCpuUs();
             cpuUs.push_back(cpuNow - cpuBefore);
+            paintUs.push_back(window->paintFigures().paintUs);
         }
         if (frames <= kLastMeasured) cpuAtEnd = cpuTicks();
+        cacheBytes = std::max(cacheBytes, window->paintFigures().cacheBytes);
         cpuBefore = processCpuUs();
         lastPresentUs = monoUs();
         if (epochMs() >= endMs && frames >= minFrames) break;
@@ -153,7 +168,9 @@ int main(int argc, char** argv) {
            << "update_us=" << join(updateUs) << "\n"
            << "draw_us=" << join(drawUs) << "\n"
            << "cpu_us=" << join(cpuUs) << "\n"
-           << "window=1280x768\n";
+           << "paint_us=" << join(paintUs) << "\n"
+           << "cache_bytes_max=" << cacheBytes << "\n"
+           << "window=" << winW << "x" << winH << "\n";
     if (out && *out) {
         std::ofstream(out) << report.str();
     } else {
