@@ -15,6 +15,7 @@
 #include "engine/render/window.h"
 #include "engine/robot/robot.h"
 #include "engine/robot/robot_script.h"
+#include "level_runtime/robot_actions.h"
 #include "shell/robot_actions.h"
 
 namespace {
@@ -54,6 +55,7 @@ int runHeadless(const app::CommandLine& options, const std::filesystem::path& as
         if (text.str().size() > kMaxScriptBytes) return fail(options.script + " is too large");
         engine::RobotScript script(robot);
         shell::definePrintFile(script, game->progressFilePath());
+        level_runtime::defineLevelActions(script, robot);
         const auto result = script.run(text.str(), std::cout);
         if (!result.ok) return fail(options.script + ": " + result.error);
     }

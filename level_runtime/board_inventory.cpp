@@ -12,8 +12,6 @@ namespace level_runtime {
 namespace {
 constexpr std::int64_t kFlightMs = 500;
 constexpr std::int64_t kPopInMs = 200;
-constexpr std::int64_t kScrollMs = 500;
-constexpr double kStripWindow = 410;
 }  // namespace
 
 engine::Container* LevelBoard::inventoryContainer() const {
@@ -233,7 +231,7 @@ void LevelBoard::update(double ratio) {
     nums = offset;
     engine::TweenTo end;
     end.y = offset;
-    scheduler().tween(strip->shared_from_this(), kScrollMs, end, engine::Ease::ExpoOut);
+    scheduler().tween(strip->shared_from_this(), kStripScrollMs, end, engine::Ease::ExpoOut);
 }
 
 void LevelBoard::mouseOver(InventorySlot& s) {

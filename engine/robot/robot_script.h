@@ -1,8 +1,8 @@
 // Robot scripts: a plain-text list of robot actions, one per line, for makers and scripted runs.
 //   tap PATH | tap X Y | press PATH | release PATH | drag PATH PATH | wait MS
 //   snapshot FILE | print PATH | # a comment
-// Hosts add their own actions (the game adds print-file). A failing line stops the run and
-// names the line and the action.
+// Hosts add their own actions (the game adds print-file and its level actions). A failing line
+// stops the run and names the line and the action.
 #pragma once
 
 #include <functional>

@@ -15,6 +15,7 @@
 #include "engine/render/snapshot.h"
 #include "engine/robot/robot.h"
 #include "engine/robot/robot_script.h"
+#include "level_runtime/robot_actions.h"
 #include "shell/robot_actions.h"
 
 namespace {
@@ -75,6 +76,7 @@ int main(int argc, char** argv) {
 
     engine::RobotScript script(robot);
     shell::definePrintFile(script, game->progressFilePath());
+    level_runtime::defineLevelActions(script, robot);
     // Real answers take real time: tick until no request is open, at most ten seconds.
     script.define("settle", [&](const std::vector<std::string>&, std::ostream&) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
