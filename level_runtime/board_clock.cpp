@@ -40,8 +40,8 @@ void LevelBoard::timerfun() {
     if (pausevar) return;
     LevelState& s = state();
     s.timeCount += 1;
-    sharedobj.data.set(kTimeCountKey, s.timeCount);
-    sharedobj.data.set(kSavedKey, kSavedValue);
+    saveFields(SaveMoment::EachSecond);
+    markSaved();
     const int seconds = s.timeCount % 60;
     const int minutes = s.timeCount / 60;
     if (mcCustom) mcCustom->timerFun(minutes, seconds);

@@ -81,12 +81,12 @@ void LevelBoard::OncompleteFunction(int slotNumber, int kind, const engine::Clip
         OncompleteFunction1();
     }
     const std::string tag = "i" + std::to_string(kind);
-    writeInvenEntry(sharedobj.data, slotNumber, kind, tag);
+    saveSlot(slotNumber, kind, tag);
     if (!flag.empty()) setFlag(flag);
     if (s) s->strName = tag;
     flying->setVisible(false);
     if (flying->parent() == this) removeChild(flying.get());
-    sharedobj.data.set(kSavedKey, kSavedValue);
+    markSaved();
 }
 
 void LevelBoard::OncompleteFunction1() {
@@ -146,16 +146,6 @@ void LevelBoard::rearrange() {
     }
 }
 
-void LevelBoard::restore() {
-    for (int k = 1; k <= kInventorySlots; ++k) {
-        InventorySlot* s = slot(k);
-        if (placed[static_cast<std::size_t>(k)] && s)
-            writeInvenEntry(sharedobj.data, k, s->currentFrame(), s->strName);
-        else
-            sharedobj.data.set(invenKey(k), engine::Value::list());
-    }
-}
-
 void LevelBoard::wireSlot(InventorySlot& s) {
     s.setMouseChildren(false);
     s.setButtonMode(true);
@@ -184,19 +174,10 @@ void LevelBoard::hideinventary() {
     for (int k = 1; k <= kInventorySlots; ++k) {
         auto& isPlaced = placed[static_cast<std::size_t>(k)];
         InventorySlot* s = slot(k);
-        InvenEntry entry;
-        if (!saved) {
-            sharedobj.data.set(invenKey(k), engine::Value::list());
-            isPlaced = false;
-            if (s) s->setVisible(false);
-        } else if (readInvenEntry(sharedobj.data.get(invenKey(k)), entry)) {
-            isPlaced = entry.occupied;
-            if (s) {
-                s->setVisible(entry.visible);
-                s->gotoAndStop(entry.kind);
-                s->strName = entry.tag;
-            }
+        if (saved) {
+            isPlaced = restoreSlot(k, s);
         } else {
+            saveEmptySlot(k);
             isPlaced = false;
             if (s) s->setVisible(false);
         }

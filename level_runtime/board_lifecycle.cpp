@@ -45,11 +45,6 @@ engine::Scheduler& LevelBoard::scheduler() const {
     return *r->services().scheduler;
 }
 
-void LevelBoard::setFlag(std::string_view name, bool value) {
-    state().setFlag(name, value);
-    sharedobj.data.set(name, value);
-}
-
 void LevelBoard::screenTimer(std::int64_t ms, std::function<void()> fn) {
     const std::uint64_t visit = screenVisit_;
     scheduler().after(ms, shared_from_this(), [this, visit, fn = std::move(fn)] {
@@ -124,21 +119,6 @@ void LevelBoard::continuefun() {
 
 void LevelBoard::backfn() {
     goAfter(settings_.backDelayMs, "game");
-}
-
-void LevelBoard::sharedfun() {
-    LevelState& s = state();
-    const engine::Value& data = sharedobj.data;
-    // A damaged or edited record may name a screen that is no resume point: start in the room.
-    const std::string& label = data.stringAt(kLabelnameKey);
-    const ScreenRow* row = screen(label);
-    const bool resumable = row &&
-                           (row->kind == ScreenKind::Room || row->kind == ScreenKind::Zoom) &&
-                           frameOf(label) != 0;
-    s.currentlabel = resumable ? label : s.firstRoom();
-    s.timeCount = static_cast<int>(data.intAt(kTimeCountKey));
-    s.hintnum = static_cast<int>(data.intAt(kHintnumKey));
-    for (const std::string& name : s.flagNames()) s.setFlag(name, data.boolAt(name));
 }
 
 void LevelBoard::startgame() {

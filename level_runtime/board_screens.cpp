@@ -100,8 +100,8 @@ void LevelBoard::enterScreen(const ScreenRow& row) {
     LevelState& s = state();
     if (row.kind == ScreenKind::Room || row.kind == ScreenKind::Zoom) {
         s.currentlabel = row.label;
-        sharedobj.data.set(kLabelnameKey, row.label);
-        if (row.marksSaved) sharedobj.data.set(kSavedKey, kSavedValue);
+        saveFields(SaveMoment::ScreenEntry);
+        if (row.marksSaved) markSaved();
     }
     stop();
     if (row.kind == ScreenKind::Room && !row.roomName.empty()) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "level_runtime/level_tables.h"
+#include "level_runtime/save_description.h"
 #include "level_runtime/widget_habits.h"
 
 namespace level_runtime {
@@ -43,6 +44,8 @@ struct BoardSettings {
     std::string firstFloorName = "Ground Floor";
     // How the level's widgets take items, open and rest.
     WidgetHabits widgets;
+    // The state fields of the LevelSave, written and restored by these rows.
+    std::vector<SaveField> saveFields = defaultSaveFields();
 };
 
 // What the level is made of.

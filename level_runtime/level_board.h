@@ -146,6 +146,13 @@ private:
     void soundActions();
     void playagnfn();
 
+    // The LevelSave by its description (board_save.cpp): the only code that touches its keys.
+    void saveFields(SaveMoment when);
+    void markSaved();
+    void saveSlot(int k, int kind, const std::string& tag);
+    void saveEmptySlot(int k);
+    bool restoreSlot(int k, InventorySlot* s);  // whether the entry holds an item
+
     void onFrameArrived(int frame) override;
     void enterScreen(const ScreenRow& row);
     void wireSlot(InventorySlot& s);

@@ -1,4 +1,8 @@
 // "start", binding to the shell's record, save and restore.
+#include <algorithm>
+#include <tuple>
+
+#include "engine/core/json.h"
 #include "tests/level_runtime/level_fixture.h"
 
 namespace level_runtime::testing {
@@ -216,6 +220,84 @@ TEST_F(SaveAndRestore, GetAccessAgainOnARunningLevelStartsNoSecondClock) {
     robot.advance(1000);
     EXPECT_EQ(state().timeCount, 3);
     EXPECT_EQ(root->languge, "german");
+}
+
+// What a restore gives: the resume screen, the clock, every declared flag and the strip in order.
+struct Restored {
+    std::string label;
+    int timeCount = 0;
+    std::vector<std::pair<std::string, bool>> flags;
+    std::vector<std::tuple<bool, bool, int, std::string>> slots;  // placed, visible, kind, tag
+    bool operator==(const Restored&) const = default;
+};
+
+class SaveDescription : public LevelTest {
+protected:
+    // The test level's layout with one more field: the clock writes langvar each second.
+    static BoardSettings withLangvar() {
+        BoardSettings settings = testBoardSettings();
+        settings.saveFields.push_back({"langvar", SaveMoment::EachSecond,
+                                       [](const LevelBoard& b) { return Value(b.state().langvar); },
+                                       [](LevelBoard& b, const Value& v) {
+                                           if (v.isNumber())
+                                               b.state().langvar = static_cast<int>(v.asInt());
+                                       }});
+        return settings;
+    }
+    // Loads the level with this record in the shell's slot and continues the saved game.
+    Restored continueFrom(const Value& record, BoardSettings settings) {
+        shell.slots.set("Game7", copyOf(record));
+        load(std::move(settings));
+        tap("continuebtn");
+        robot.advance(40);
+        Restored r{state().currentlabel, state().timeCount, {}, {}};
+        for (const std::string& name : state().flagNames())
+            r.flags.emplace_back(name, state().flag(name));
+        for (int k = 1; k <= kInventorySlots; ++k)
+            r.slots.emplace_back(board().placed[static_cast<std::size_t>(k)], slot(k).visible(),
+                                 slot(k).currentFrame(), slot(k).strName);
+        return r;
+    }
+    static Value copyOf(const Value& v) { return *engine::parseJson(engine::toJson(v)).value; }
+};
+
+TEST_F(SaveDescription, AnAddedFieldIsWrittenAndRestoredAndAnOlderSaveRestoresTheSameState) {
+    // A game saved by the layout as it ships: three items in the strip, in the order taken.
+    load();
+    newGame();
+    pickUp("key");
+    tap("main1");
+    pickUp("coin");
+    pickUp("paper");
+    robot.advance(1000);
+    const Value older = copyOf(save());
+    ASSERT_FALSE(older.has("langvar"));
+
+    const Restored asShipped = continueFrom(older, testBoardSettings());
+    EXPECT_EQ(asShipped.label, "main1");
+    EXPECT_EQ(std::get<3>(asShipped.slots[0]), "i1");
+    EXPECT_EQ(std::get<3>(asShipped.slots[1]), "i5");
+    EXPECT_EQ(std::get<3>(asShipped.slots[2]), "i2");
+    // The older save under the new layout: the same state, the new field at its default.
+    EXPECT_EQ(continueFrom(older, withLangvar()), asShipped);
+    EXPECT_EQ(state().langvar, 1);
+
+    // The new field is written at its moment, beside every key the older layout wrote.
+    state().langvar = 3;
+    robot.advance(1000);
+    const Value newer = copyOf(save());
+    EXPECT_EQ(newer.intAt("langvar"), 3);
+    std::vector<std::string> keys = older.keys();
+    keys.push_back("langvar");
+    std::sort(keys.begin(), keys.end());
+    std::vector<std::string> newerKeys = newer.keys();
+    std::sort(newerKeys.begin(), newerKeys.end());
+    EXPECT_EQ(newerKeys, keys);
+    // And restored, with everything else as before (the clock one second on).
+    Restored expected = asShipped;
+    expected.timeCount += 1;
+    EXPECT_EQ(continueFrom(newer, withLangvar()), expected);
+    EXPECT_EQ(state().langvar, 3);
 }
 
 }  // namespace

@@ -1,0 +1,60 @@
+// The LevelSave, written and restored by one description: the state fields of the settings'
+// rows, the declared flags under their own names, inventory slot k under "inven" + k.
+#include "level_runtime/level_board.h"
+
+namespace level_runtime {
+
+void LevelBoard::saveFields(SaveMoment when) {
+    for (const SaveField& f : settings_.saveFields)
+        if (f.written == when && f.write) sharedobj.data.set(f.key, f.write(*this));
+}
+
+void LevelBoard::markSaved() {
+    sharedobj.data.set(kSavedKey, kSavedValue);
+}
+
+void LevelBoard::setFlag(std::string_view name, bool value) {
+    state().setFlag(name, value);
+    sharedobj.data.set(name, value);
+}
+
+void LevelBoard::sharedfun() {
+    for (const SaveField& f : settings_.saveFields)
+        if (f.restore) f.restore(*this, sharedobj.data.get(f.key));
+    LevelState& s = state();
+    for (const std::string& name : s.flagNames()) s.setFlag(name, sharedobj.data.boolAt(name));
+}
+
+void LevelBoard::saveSlot(int k, int kind, const std::string& tag) {
+    writeInvenEntry(sharedobj.data, k, kind, tag);
+}
+
+void LevelBoard::saveEmptySlot(int k) {
+    sharedobj.data.set(invenKey(k), engine::Value::list());
+}
+
+void LevelBoard::restore() {
+    for (int k = 1; k <= kInventorySlots; ++k) {
+        InventorySlot* s = slot(k);
+        if (placed[static_cast<std::size_t>(k)] && s)
+            saveSlot(k, s->currentFrame(), s->strName);
+        else
+            saveEmptySlot(k);
+    }
+}
+
+bool LevelBoard::restoreSlot(int k, InventorySlot* s) {
+    InvenEntry entry;
+    if (!readInvenEntry(sharedobj.data.get(invenKey(k)), entry)) {
+        if (s) s->setVisible(false);
+        return false;
+    }
+    if (s) {
+        s->setVisible(entry.visible);
+        s->gotoAndStop(entry.kind);
+        s->strName = entry.tag;
+    }
+    return entry.occupied;
+}
+
+}  // namespace level_runtime
