@@ -13,6 +13,11 @@
 
 namespace app {
 
+namespace {
+// Held by the copy of the game that writes in the data folder.
+constexpr const char* kLockFile = "quorvel-escape.lock";
+}  // namespace
+
 engine::ProgramFilesResult findGameFiles(const std::filesystem::path& program) {
     const std::filesystem::path installed =
         std::filesystem::path(kInstalledDataFromProgram) / kAppFolder;
@@ -46,10 +51,15 @@ std::unique_ptr<Game> Game::start(const GameOptions& options, const engine::Stag
         return nullptr;
     }
     game->progress_ = std::make_unique<engine::ObjectFile>(folder.path, shell::kProgressFileName);
-    // Downloaded packages are unpacked here for one visit each; nothing in it outlives a run.
-    game->packagesFolder_ = std::filesystem::path(folder.path) / "packages";
-    std::error_code ec;
-    std::filesystem::remove_all(game->packagesFolder_, ec);
+    // Two copies writing one progress file would lose each other's progress: the second plays
+    // without writing.
+    std::string lockedOut;
+    game->folderLock_ = engine::FolderLock::take(folder.path, kLockFile, lockedOut);
+    if (game->folderLock_)
+        game->progress_->removeLeftoverTemporaries();
+    else
+        game->progress_->stopWriting(lockedOut + "; this copy writes nothing");
+    game->visits_ = std::make_shared<VisitFolders>(folder.path);
 
     game->device_ =
         engine::makeDeviceServices(game->settings_.deviceServices, stage, scheduler.queue(),
@@ -101,19 +111,25 @@ shell::LevelHosting Game::levelHosting() const {
     hosting.packaged = levels::packagedLevels(assets_);
     // A downloaded package is data only: it is read, checked and unpacked into a folder of its
     // own visit, and built from the runtime's families.
-    hosting.decode = [folder = packagesFolder_, visits = std::make_shared<int>(0)](
-                         const std::string& bytes,
-                         std::shared_ptr<level_runtime::LevelServices> services,
-                         level_runtime::LevelPackage& out, std::string& error) {
-        const auto into = folder / ("visit-" + std::to_string(++*visits));
-        std::error_code ec;
-        std::filesystem::remove_all(into, ec);  // a folder left by an earlier run
-        auto read = level_package::readLevelPackage(bytes, into);
+    hosting.decode = [visits = visits_](const std::string& bytes,
+                                        std::shared_ptr<level_runtime::LevelServices> services,
+                                        level_runtime::LevelPackage& out, std::string& error) {
+        const std::shared_ptr<VisitFolders::Visit> visit = visits->newVisit();
+        if (!visit) {
+            error = "there is no folder to unpack it into";
+            return false;
+        }
+        auto read = level_package::readLevelPackage(bytes, visit->packageFolder());
         if (!read.package) {
             error = read.error;
             return false;
         }
         out = read.package->build(std::move(services));
+        // The visit's folder lives as long as the package's library, which the visit holds.
+        auto held = std::make_shared<
+            std::pair<std::shared_ptr<engine::Library>, std::shared_ptr<VisitFolders::Visit>>>(
+            std::move(out.library), visit);
+        out.library = std::shared_ptr<engine::Library>(held, held->first.get());
         return true;
     };
     hosting.shellLibrary = shellLibrary_;

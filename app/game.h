@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/lifecycle.h"
+#include "app/visit_folders.h"
 #include "engine/audio/audio.h"
 #include "engine/library/library.h"
 #include "engine/net/curl_web_requests.h"
@@ -17,6 +18,7 @@
 #include "engine/services/clock.h"
 #include "engine/services/device_services.h"
 #include "engine/services/random_source.h"
+#include "engine/storage/folder_lock.h"
 #include "engine/storage/object_file.h"
 #include "engine/storage/program_files.h"
 #include "engine/time/scheduler.h"
@@ -60,9 +62,10 @@ private:
 
     engine::StagePtr stage_;
     shell::Settings settings_;
+    std::unique_ptr<engine::FolderLock> folderLock_;  // null: another copy has the folder
     std::unique_ptr<engine::ObjectFile> progress_;
     std::filesystem::path assets_;  // the packaged levels' art stands in <assets>/<package>/
-    std::filesystem::path packagesFolder_;
+    std::shared_ptr<VisitFolders> visits_;
     engine::DesktopBrowser browser_;
     engine::SystemClock clock_;
     engine::SystemRandom random_;

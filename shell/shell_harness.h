@@ -42,7 +42,7 @@ public:
     int closeFile(int h) override { return inner_.closeFile(h); }
     int rename(const std::string& from, const std::string& to) override {
         const int result = inner_.rename(from, to);
-        if (result == 0 && from.size() > 4 && from.substr(from.size() - 4) == ".tmp")
+        if (result == 0 && from.find(".tmp-") != std::string::npos)
             ++completedWrites;
         return result;
     }

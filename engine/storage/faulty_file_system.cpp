@@ -19,10 +19,14 @@ void FaultyFileSystem::failWritesAfter(std::size_t bytes, int error) {
 
 void FaultyFileSystem::clearFaults() {
     writeBudget_.reset();
-    createError_ = syncError_ = closeError_ = renameError_ = syncFolderError_ = 0;
+    readError_ = createError_ = syncError_ = closeError_ = renameError_ = syncFolderError_ = 0;
 }
 
 int FaultyFileSystem::readFile(const std::string& path, std::size_t maxBytes, std::string& out) {
+    if (readError_) {
+        out.clear();
+        return negative(readError_);
+    }
     return inner_.readFile(path, maxBytes, out);
 }
 

@@ -1,5 +1,6 @@
 // A FileSystem that passes every call to another one until a fault set by a test fires:
-// a write cut short after N bytes, a full disk, a read-only folder, a failing sync or rename.
+// a read refused or failing, a write cut short after N bytes, a full disk, a read-only folder,
+// a failing sync or rename.
 #pragma once
 
 #include <functional>
@@ -16,6 +17,7 @@ public:
 
     // Writes succeed for the first `bytes` bytes (counted from now); then they fail with `error`.
     void failWritesAfter(std::size_t bytes, int error);
+    void failRead(int error) { readError_ = error; }
     void failCreate(int error) { createError_ = error; }
     void failSync(int error) { syncError_ = error; }
     void failClose(int error) { closeError_ = error; }
@@ -47,7 +49,8 @@ private:
     FileSystem& inner_;
     std::optional<std::size_t> writeBudget_;
     int writeError_ = 0;
-    int createError_ = 0, syncError_ = 0, closeError_ = 0, renameError_ = 0, syncFolderError_ = 0;
+    int readError_ = 0, createError_ = 0, syncError_ = 0, closeError_ = 0, renameError_ = 0,
+        syncFolderError_ = 0;
     std::size_t written_ = 0;
     std::function<void(std::string_view, std::size_t)> hook_;
 };

@@ -19,13 +19,17 @@ int failure() {
 
 int PosixFileSystem::readFile(const std::string& path, std::size_t maxBytes, std::string& out) {
     out.clear();
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so that a FIFO in the file's place cannot hold the start: it is refused below.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) return failure();
     struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        const int error = S_ISREG(info.st_mode) ? failure() : -EISDIR;
+    const int kind = ::fstat(fd, &info) != 0 ? failure()
+                     : S_ISREG(info.st_mode) ? 0
+                     : S_ISDIR(info.st_mode) ? -EISDIR
+                                             : kNotARegularFile;
+    if (kind != 0) {
         ::close(fd);
-        return error;
+        return kind;
     }
     char buffer[16384];
     while (out.size() <= maxBytes) {

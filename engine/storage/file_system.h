@@ -2,6 +2,7 @@
 // can make any step fail (a full disk, a read-only folder, a write cut short).
 #pragma once
 
+#include <cerrno>
 #include <cstddef>
 #include <string>
 
@@ -10,10 +11,14 @@ namespace engine {
 // Every call returns 0 (or a count) on success and a negative errno value on failure.
 class FileSystem {
 public:
+    // What readFile gives for a FIFO, a device or a socket in the file's place.
+    static constexpr int kNotARegularFile = -ENODEV;
+
     virtual ~FileSystem() = default;
 
     // Reads the whole file into out, at most maxBytes + 1 bytes (so a caller can tell "too big").
-    // -ENOENT when the file does not exist.
+    // -ENOENT when the file does not exist, -EISDIR for a folder, kNotARegularFile for anything
+    // else that is not a plain file; it never blocks.
     virtual int readFile(const std::string& path, std::size_t maxBytes, std::string& out) = 0;
     virtual bool exists(const std::string& path) = 0;
 

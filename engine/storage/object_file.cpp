@@ -1,12 +1,16 @@
 #include "engine/storage/object_file.h"
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
 
 #include "engine/core/json.h"
 #include "engine/core/trace.h"
+#include "engine/storage/own_folder.h"
 
 namespace engine {
 
@@ -60,13 +64,33 @@ ObjectFileRead ObjectFile::read() {
         return {ObjectFileStatus::Missing, {}, {}};
     }
     if (result < 0) {
-        known_ = Known::Bad;
-        return {ObjectFileStatus::Unreadable, {}, path_ + ": " + errorText(result)};
+        // Not ours to judge: a file we cannot read may be whole (a permission, a disk fault).
+        const std::string why =
+            path_ + ": " +
+            (result == FileSystem::kNotARegularFile ? std::string("not a plain file")
+                                                    : errorText(result)) +
+            "; it is left as it is and nothing is written this run";
+        if (writing()) stoppedBecause_ = why;  // the caller traces the read's error
+        return {ObjectFileStatus::Unreadable, {}, why};
     }
     ObjectFileRead decoded = decodeObjectFile(bytes, limits_);
     known_ = decoded.status == ObjectFileStatus::Ok ? Known::Good : Known::Bad;
     if (!decoded.error.empty()) decoded.error = path_ + ": " + decoded.error;
     return decoded;
+}
+
+void ObjectFile::removeLeftoverTemporaries() {
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_, ec)) {
+        const pid_t writer = processInName(entry.path().filename().string(), temporaryPrefix());
+        if (writer != 0 && processHasEnded(writer)) files_.remove(entry.path().string());
+    }
+}
+
+void ObjectFile::stopWriting(const std::string& why) {
+    if (!writing()) return;
+    stoppedBecause_ = why;
+    trace("storage: " + why);
 }
 
 bool ObjectFile::fail(std::string_view step, int error) {
@@ -111,13 +135,15 @@ bool ObjectFile::writeTemporary(const std::string& bytes, const std::string& tem
 }
 
 bool ObjectFile::write(const Value& record) {
+    if (known_ == Known::Nothing) read();
+    if (!writing()) return false;
     const std::string bytes = toJson(record, false, limits_.maxDepth);
     // A file we could not read back would be moved aside on the next start: refuse to make one.
     if (bytes.size() > limits_.maxBytes) return fail("size check", -EFBIG);
-    if (known_ == Known::Nothing) read();
     if (known_ == Known::Bad && !moveDamagedAside()) return false;
 
-    const std::string tempPath = path_ + ".tmp";
+    // One name per process, so that two writers could never finish each other's file.
+    const std::string tempPath = folder_ + "/" + temporaryPrefix() + std::to_string(::getpid());
     if (!writeTemporary(bytes, tempPath)) return false;
     if (const int result = files_.rename(tempPath, path_); result < 0) {
         files_.remove(tempPath);

@@ -1,6 +1,7 @@
 #include "engine/storage/object_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -52,9 +53,86 @@ TEST_F(ObjectFileTest, AMissingFileReadsAsMissingWithoutError) {
     EXPECT_EQ(result.error, "");
 }
 
-TEST_F(ObjectFileTest, AFolderInPlaceOfTheFileIsUnreadable) {
+// What stands in the file's place, and how reading it fails. Each is left exactly as it was.
+struct Unreadable {
+    const char* what;
+    void (*make)(const testing::TempFolder&, FaultyFileSystem&);
+    const char* reason;  // in the one debug line
+};
+
+const Unreadable kUnreadables[] = {
+    {"no permission",
+     [](const testing::TempFolder& f, FaultyFileSystem& fs) {
+         f.put("progress.conf", R"({"tcoin": 9})");
+         fs.failRead(EACCES);
+     },
+     "Permission denied"},
+    {"a folder",
+     [](const testing::TempFolder& f, FaultyFileSystem&) {
+         std::filesystem::create_directory(f.file("progress.conf"));
+     },
+     "Is a directory"},
+    {"a FIFO",  // with no writer: opening it must not wait for one
+     [](const testing::TempFolder& f, FaultyFileSystem&) {
+         ASSERT_EQ(::mkfifo(f.file("progress.conf").c_str(), 0600), 0);
+     },
+     "not a plain file"},
+    {"an i/o error on read",
+     [](const testing::TempFolder& f, FaultyFileSystem& fs) {
+         f.put("progress.conf", R"({"tcoin": 9})");
+         fs.failRead(EIO);
+     },
+     "Input/output error"},
+};
+
+TEST_F(ObjectFileTest, AFileThatCannotBeReadIsLeftAloneAndNeverWrittenOver) {
+    for (const Unreadable& c : kUnreadables) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(folder.path());
+        std::filesystem::create_directory(folder.path());
+        FaultyFileSystem faulty(realFileSystem());
+        c.make(folder, faulty);
+        const auto before = std::filesystem::symlink_status(folder.file("progress.conf")).type();
+        const bool plain = before == std::filesystem::file_type::regular;  // a FIFO would block
+        const std::string bytesBefore = plain ? folder.get("progress.conf") : "";
+
+        ObjectFile f = file(faulty);
+        const ObjectFileRead result = f.read();
+        EXPECT_EQ(result.status, ObjectFileStatus::Unreadable);
+        EXPECT_NE(result.error.find(c.reason), std::string::npos) << result.error;
+        EXPECT_NE(result.error.find("nothing is written"), std::string::npos) << result.error;
+        EXPECT_FALSE(f.writing());
+
+        ScopedTraceCapture trace;
+        faulty.clearFaults();  // readable again later in the run: still not written over
+        EXPECT_FALSE(f.write(record(1)));
+        EXPECT_FALSE(f.write(record(2)));
+        EXPECT_TRUE(trace.lines().empty()) << "the reader's line said it all";
+        EXPECT_EQ(folder.count(), 1) << "nothing moved aside, no temporary file";
+        EXPECT_EQ(std::filesystem::symlink_status(folder.file("progress.conf")).type(), before);
+        if (plain) {
+            EXPECT_EQ(folder.get("progress.conf"), bytesBefore);
+        }
+    }
+}
+
+TEST_F(ObjectFileTest, AWriteWithoutAReadFirstAlsoSparesAnUnreadableFile) {
     std::filesystem::create_directory(folder.file("progress.conf"));
-    EXPECT_EQ(file().read().status, ObjectFileStatus::Unreadable);
+    EXPECT_FALSE(file().write(record(1)));
+    EXPECT_TRUE(std::filesystem::is_directory(folder.file("progress.conf")));
+    EXPECT_EQ(folder.count(), 1);
+}
+
+TEST_F(ObjectFileTest, AStoppedFileSaysWhyOnceAndWritesNothing) {
+    ASSERT_TRUE(file().write(record(1)));
+    ObjectFile f = file();
+    ScopedTraceCapture trace;
+    f.stopWriting("another copy has it");
+    f.stopWriting("said twice");
+    EXPECT_FALSE(f.write(record(2)));
+    EXPECT_EQ(trace.lines(), std::vector<std::string>{"storage: another copy has it"});
+    EXPECT_EQ(file().read().value, record(1));
+    EXPECT_EQ(f.read().status, ObjectFileStatus::Ok) << "reading goes on";
 }
 
 struct Fault {
