@@ -40,19 +40,37 @@ bool LevelBoard::fires(const DropRule& rule, const std::string& tag, InventorySl
     if (!holds(rule.when, state())) return false;
     auto* target = findAs<engine::Clip>(rule.target);
     if (!target || (rule.targetState && !rule.targetState(*target))) return false;
+    if (rule.pick && rule.pick->choose(state(), *target) == 0) return false;
     const engine::DisplayObject* hitArea = rule.hit.empty() ? target : target->find(rule.hit);
     return hitArea && hitArea->hitTestObject(s);
 }
 
 void LevelBoard::fire(const DropRule& rule, InventorySlot& s, int slotNumber) {
     const bool inRange = slotNumber >= 1 && slotNumber <= kInventorySlots;
+    auto* target = findAs<engine::Clip>(rule.target);
+    const int picked = rule.pick && target ? rule.pick->choose(state(), *target) : 0;
     if (rule.consume != Consume::None) s.setVisible(false);
     if (rule.consume == Consume::FreeSlot && inRange)
         placed[static_cast<std::size_t>(slotNumber)] = false;
-    if (!rule.useFlag.empty()) setFlag(rule.useFlag);
+    if (picked != 0)
+        setFlag(rule.pick->prefix + std::to_string(picked));
+    else if (!rule.useFlag.empty())
+        setFlag(rule.useFlag);
     if (rule.consume == Consume::FreeSlot) rearrange();
-    auto* target = findAs<engine::Clip>(rule.target);
-    if (rule.effect && target) rule.effect(*this, *target);
+    // The effect may move the board on; the target is looked up again.
+    target = findAs<engine::Clip>(rule.target);
+    if (target && picked != 0 && rule.pick->effect)
+        rule.pick->effect(*this, *target, picked);
+    else if (target && picked == 0 && rule.effect)
+        rule.effect(*this, *target);
+    if (!rule.done || !checkvariables(rule.done->count, rule.done->prefix)) return;
+    if (!rule.done->setsFlag.empty()) setFlag(rule.done->setsFlag);
+    if (rule.done->freesItem && rule.consume == Consume::KeepHidden && inRange) {
+        placed[static_cast<std::size_t>(slotNumber)] = false;
+        rearrange();
+    }
+    target = findAs<engine::Clip>(rule.target);
+    if (target && rule.done->effect) rule.done->effect(*this, *target);
 }
 
 void LevelBoard::upFun() {

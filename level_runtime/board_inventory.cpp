@@ -120,6 +120,32 @@ void LevelBoard::visibletrue(int kind) {
     }
 }
 
+void LevelBoard::giveBack(int kind) {
+    for (int k = 1; k <= kInventorySlots; ++k) {
+        InventorySlot* s = slot(k);
+        if (!s || !placed[static_cast<std::size_t>(k)] || s->currentFrame() != kind) continue;
+        if (!s->visible()) {
+            s->setVisible(true);
+            rearrange();
+        }
+        return;
+    }
+    const int k = checkEmpyplace();
+    InventorySlot* s = slot(k);
+    if (!s) {
+        engine::trace("inventory: no free slot to give back item " + std::to_string(kind));
+        return;
+    }
+    const std::string tag = "i" + std::to_string(kind);
+    placed[static_cast<std::size_t>(k)] = true;
+    s->setVisible(true);
+    s->setScale(1);
+    s->gotoAndStop(kind);
+    s->strName = tag;
+    writeInvenEntry(sharedobj.data, k, kind, tag);
+    sharedobj.data.set(kSavedKey, kSavedValue);
+}
+
 void LevelBoard::rearrange() {
     for (int k = 1; k < kInventorySlots; ++k) {
         if (placed[static_cast<std::size_t>(k)]) continue;

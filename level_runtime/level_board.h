@@ -64,6 +64,9 @@ public:
     int checkEmpyplace() const;
     void visiblefalse(int kind);
     void visibletrue(int kind);
+    // The item of that kind is back in the strip: a slot that still holds it hidden is shown,
+    // or else the item goes into the first free slot at once, without a flight.
+    void giveBack(int kind);
     void restore();
     void update(double ratio);
     bool checkvariables(int n, std::string_view prefix) const;

@@ -60,6 +60,32 @@ TargetState anyState() {
     return [](const engine::Clip&) { return true; };
 }
 
+FamilyPick byTargetFrame(std::string prefix, int last) {
+    FamilyPick p;
+    p.prefix = prefix;
+    p.choose = [prefix, last](const LevelState& s, const engine::Clip& target) {
+        const int f = target.currentFrame();
+        return f >= 1 && f <= last && !s.flag(prefix + std::to_string(f)) ? f : 0;
+    };
+    p.effect = [](LevelBoard&, engine::Clip& target, int n) { target.gotoAndStop(n + 1); };
+    return p;
+}
+
+FamilyPick lowestUnset(std::string prefix, int count,
+                       std::function<bool(const engine::Clip& target, int n)> ready,
+                       std::function<void(LevelBoard&, engine::Clip& target, int n)> effect) {
+    FamilyPick p;
+    p.prefix = prefix;
+    p.choose = [prefix, count, ready = std::move(ready)](const LevelState& s,
+                                                         const engine::Clip& target) {
+        for (int n = 1; n <= count; ++n)
+            if (!s.flag(prefix + std::to_string(n)) && (!ready || ready(target, n))) return n;
+        return 0;
+    };
+    p.effect = std::move(effect);
+    return p;
+}
+
 DropEffect playFrom(int frame) {
     return [frame](LevelBoard&, engine::Clip& target) { target.gotoAndPlay(frame); };
 }

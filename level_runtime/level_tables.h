@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -138,6 +139,31 @@ using DropEffect = std::function<void(LevelBoard& board, engine::Clip& target)>;
 TargetState onFrame(int frame);
 TargetState anyState();
 
+// A rule that picks at the release which member N of a numbered flag family (prefix + N) it
+// uses, so that its flag and its effect follow the scene; no member picked, no fire.
+struct FamilyPick {
+    std::string prefix;
+    std::function<int(const LevelState&, const engine::Clip& target)> choose;  // 0: none
+    std::function<void(LevelBoard&, engine::Clip& target, int n)> effect;
+};
+// The target's frame F (1 to last) picks F while prefix + F is unset; the target then rests on
+// F + 1. So the flags count the uses in their order, whichever item made them.
+FamilyPick byTargetFrame(std::string prefix, int last);
+// The lowest N (1 to count) whose prefix + N is unset and whose part of the target is ready.
+FamilyPick lowestUnset(std::string prefix, int count,
+                       std::function<bool(const engine::Clip& target, int n)> ready,
+                       std::function<void(LevelBoard&, engine::Clip& target, int n)> effect);
+
+// What follows once a fired rule has made prefix + 1 .. count all hold: the flag set and saved,
+// the held item freed for good (its slot emptied and the strip closed up), then the effect.
+struct FamilyDone {
+    std::string prefix;
+    int count = 0;
+    std::string setsFlag;  // "" for none
+    bool freesItem = false;
+    DropEffect effect;
+};
+
 struct DropRule {
     DropRule(std::string tag, std::string onScreen, Condition condition, std::string targetPath,
              std::string flag, DropEffect then)
@@ -158,6 +184,8 @@ struct DropRule {
     std::string hit;                       // a named child of the target to hit instead
     TargetState targetState = onFrame(1);  // as a rule: still on its first frame
     Consume consume = Consume::FreeSlot;
+    std::optional<FamilyPick> pick;  // replaces useFlag and effect
+    std::optional<FamilyDone> done;
 
     DropRule& hitting(std::string child) {
         hit = std::move(child);
@@ -176,6 +204,14 @@ struct DropRule {
         return *this;
     }
     bool takes(const std::string& tag) const;
+    DropRule& picking(FamilyPick p) {
+        pick = std::move(p);
+        return *this;
+    }
+    DropRule& completing(FamilyDone d) {
+        done = std::move(d);
+        return *this;
+    }
 };
 DropEffect playFrom(int frame);
 DropEffect jumpTo(int frame);
