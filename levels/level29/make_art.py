@@ -121,9 +121,9 @@ def emblem(kind, cx, cy, s, fill=BRASS):
         return f'<circle cx="{cx}" cy="{cy}" r="{s * 0.85}" fill="{fill}" {st}/>'
     if kind == "diamond":
         return f'<path d="M{cx},{cy - s} L{cx + s * 0.75},{cy} L{cx},{cy + s} L{cx - s * 0.75},{cy} Z" fill="{fill}" {st}/>'
-    # moon
-    return (f'<path d="M{cx + s * 0.3},{cy - s} A{s},{s} 0 1 0 {cx + s * 0.3},{cy + s} '
-            f'A{s * 0.75},{s * 0.75} 0 1 1 {cx + s * 0.3},{cy - s} Z" fill="{fill}" {st}/>')
+    # moon: the outer arc round the left, a wider arc back
+    return (f'<path d="M{cx},{cy - s} A{s},{s} 0 1 0 {cx},{cy + s} '
+            f'A{s * 1.2:.1f},{s * 1.2:.1f} 0 0 1 {cx},{cy - s} Z" fill="{fill}" {st}/>')
 
 
 # Seven-segment digits: the dials and the clues show numbers without text.
