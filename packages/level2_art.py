@@ -119,7 +119,8 @@ def key_body():
             f'<path d="M10,26 A13,13 0 0 1 30,24" fill="none" stroke="{WHITE}" stroke-width="2" opacity="0.5"/>')
 
 
-def coin_body():
+def counter_coin_body():
+    """The bright coin of the coin counter in the top bar."""
     return (f'<circle cx="32" cy="34" r="24" fill="{BRASS2}" stroke="{INK}" stroke-width="3"/>'
             f'<circle cx="32" cy="31" r="24" fill="{BRASS}" stroke="{INK}" stroke-width="3"/>'
             f'<circle cx="32" cy="31" r="17" fill="none" stroke="{BRASS2}" stroke-width="3"/>'
@@ -127,12 +128,36 @@ def coin_body():
             f'<path d="M15,22 A19,19 0 0 1 40,12" fill="none" stroke="{WHITE}" stroke-width="3" opacity="0.5"/>')
 
 
+def coin_body():
+    """An old coin of the study, worn dark and green with age, with a square hole: a thing of
+    the room, not the bright coin of the coin counter."""
+    marks = "".join(f'<rect x="{x}" y="{y}" width="{w}" height="{h}" rx="1" fill="{INK}" opacity="0.45"/>'
+                    for x, y, w, h in ((29, 13, 6, 7), (29, 43, 6, 7), (13, 29, 7, 6), (44, 29, 7, 6)))
+    return (f'<ellipse cx="32" cy="58" rx="22" ry="4" fill="{INK}" opacity="0.45"/>'
+            f'<circle cx="32" cy="32" r="24" fill="{BRASS2}" stroke="{INK}" stroke-width="3"/>'
+            f'<circle cx="32" cy="32" r="19" fill="none" stroke="{INK}" stroke-width="1.5" opacity="0.5"/>'
+            f'<path d="M14,42 Q20,50 30,53 Q22,44 24,38 Z M46,16 Q52,22 53,30 Q46,26 40,24 Z" '
+            f'fill="{TEAL}" opacity="0.55"/>'
+            f'<rect x="25" y="25" width="14" height="14" fill="{NIGHT}" stroke="{INK}" stroke-width="2.5"/>'
+            + marks
+            + f'<path d="M15,24 A19,19 0 0 1 26,13" fill="none" stroke="{PARCH}" stroke-width="2" opacity="0.4"/>')
+
+
 def gem_body():
-    return (f'<path d="M14,24 L24,12 L40,12 L50,24 L32,54 Z" fill="{TEAL}" stroke="{INK}" '
-            f'stroke-width="3" stroke-linejoin="round"/>'
-            f'<path d="M14,24 L50,24 M24,12 L28,24 L32,54 L36,24 L40,12" fill="none" '
-            f'stroke="{INK}" stroke-width="2" stroke-linejoin="round"/>'
-            f'<path d="M24,12 L28,24 L14,24 Z" fill="{WHITE}" opacity="0.45"/>')
+    """A pendant: the stone set in a brass mount with its loop and a piece of chain, a
+    keepsake of the drawer rather than a gem to count."""
+    chain = "".join(f'<ellipse cx="{x}" cy="{y}" rx="3" ry="2" fill="none" stroke="{BRASS}" '
+                    f'stroke-width="1.5"/>' for x, y in ((20, 8), (25, 5), (39, 5), (44, 8)))
+    return (chain
+            + f'<circle cx="32" cy="9" r="4" fill="none" stroke="{INK}" stroke-width="4"/>'
+            f'<circle cx="32" cy="9" r="4" fill="none" stroke="{BRASS}" stroke-width="2"/>'
+            f'<ellipse cx="32" cy="35" rx="19" ry="23" fill="{BRASS}" stroke="{INK}" stroke-width="3"/>'
+            f'<ellipse cx="32" cy="35" rx="15" ry="19" fill="{BRASS2}" stroke="{INK}" stroke-width="1.5"/>'
+            f'<path d="M32,19 L44,33 L32,52 L20,33 Z" fill="{TEAL}" stroke="{INK}" stroke-width="2.5" '
+            f'stroke-linejoin="round"/>'
+            f'<path d="M20,33 L44,33 M32,19 L28,33 L32,52 L36,33 Z" fill="none" stroke="{INK}" '
+            f'stroke-width="1.2" stroke-linejoin="round" opacity="0.6"/>'
+            f'<path d="M32,19 L28,33 L20,33 Z" fill="{WHITE}" opacity="0.45"/>')
 
 
 ITEMS = [("key", key_body), ("coin", coin_body), ("gem", gem_body)]
@@ -246,7 +271,7 @@ def controls():
                   f'stroke="{INK}" stroke-width="2"/>' for k in range(5)))
     svg("topbar", 700, 50,
         f'<rect width="700" height="50" fill="{NIGHT}"/><rect y="46" width="700" height="4" fill="{BRASS2}"/>'
-        f'<g transform="translate(112,9) scale(0.5)">{coin_body()}</g>')
+        f'<g transform="translate(112,9) scale(0.5)">{counter_coin_body()}</g>')
     svg("btn_play", 52, 52, plate_round(TEAL) + '<path d="M20,14 L38,26 L20,38 Z" fill="#F4EFE3" '
         'stroke="#0B0F1A" stroke-width="2.5" stroke-linejoin="round"/>')
     svg("btn_continue", 52, 52, plate_round(BRASS) + icon_line("M16,16 L26,26 L16,36 M27,16 L37,26 L27,36", 4))
@@ -380,14 +405,14 @@ def board():
     play = [GAME, ZOOM2]
     children = [
         pic("bg_start", frames=START),
-        sym("playbtn", "PlayButton_2", 344, 300, START, scale=1.4),
-        sym("continuebtn", "ContinueButton_2", 424, 300, START, scale=1.4),
+        sym("playbtn", "PlayButton_2", 363.6, 268, START, scale=1.4),
+        sym("continuebtn", "ContinueButton_2", 363.6, 350, START, scale=1.4),
         {"name": "levelNo", "x": 320, "y": 112, "frames": START,
          "text": {"text": "2", "size": 84, "color": "#D9A441", "align": "center", "bold": True,
                   "width": 160, "height": 100}},
         sym("sharedPopup", "Popup_2", 200, 110, START),
         pic("bg_inst", frames=INST),
-        sym("backbtn", "PlayButton_2", 364, 380, INST, scale=1.4),
+        sym("backbtn", "PlayButton_2", 363.6, 380, INST, scale=1.4),
         pic("bg_main", frames=[GAME, MAIN]),
         pic("painting", 80, 110, MAIN),
         sym("zoom1", "DeskSpot_2", 40, 236, MAIN),
