@@ -6,38 +6,50 @@ namespace engine {
 
 namespace {
 
-struct Hit {
-    bool hit = false;
-    DisplayObject* target = nullptr;  // null: hit content that cannot be a target itself
-};
-
-// Searches from the top child down; `toLocal` maps stage coordinates into o's parent's space.
-Hit search(DisplayObject& o, const Matrix& parentGlobal, Point stagePoint) {
-    if (!o.visible()) return {};
+// Whether any visible content of o (any descendant, whatever its switches) lies under the point.
+bool contentAt(const DisplayObject& o, const Matrix& parentGlobal, Point stagePoint) {
+    if (!o.visible()) return false;
     const Matrix global = parentGlobal * o.localMatrix();
+    if (!global.invertible()) return false;
+    const Point local = global.inverted().apply(stagePoint);
+    const Container* c = o.asContainer();
+    if (!c) return o.localBounds().contains(local);
+    if (const auto& clip = c->clipRect(); clip && !clip->contains(local)) return false;
+    for (const auto& kid : c->children())
+        if (contentAt(*kid, global, stagePoint)) return true;
+    return false;
+}
+
+// The innermost container under the point that takes input, searched from the top child down.
+// Plain content (pictures, shapes, text) belongs to its container; a container whose own switch
+// is off is transparent, so the search goes on below it.
+DisplayObject* targetIn(DisplayObject& o, const Matrix& parentGlobal, Point stagePoint) {
     Container* c = o.asContainer();
-    if (!c) {
-        const Point local = global.inverted().apply(stagePoint);
-        return {global.invertible() && o.localBounds().contains(local), nullptr};
-    }
-    if (const auto& clip = c->clipRect()) {
-        if (!global.invertible() || !clip->contains(global.inverted().apply(stagePoint))) return {};
-    }
+    if (!c || !o.visible()) return nullptr;
+    if (!c->mouseChildren())
+        return c->mouseEnabled() && contentAt(o, parentGlobal, stagePoint) ? c : nullptr;
+    const Matrix global = parentGlobal * o.localMatrix();
+    if (!global.invertible()) return nullptr;
+    if (const auto& clip = c->clipRect();
+        clip && !clip->contains(global.inverted().apply(stagePoint)))
+        return nullptr;
     const auto& kids = c->children();
     for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
-        const Hit h = search(**it, global, stagePoint);
-        if (!h.hit) continue;
-        if (c->mouseChildren() && h.target) return h;
-        return {true, c->mouseEnabled() ? c : nullptr};
+        DisplayObject& kid = **it;
+        if (kid.asContainer()) {
+            if (DisplayObject* found = targetIn(kid, global, stagePoint)) return found;
+        } else if (c->mouseEnabled() && contentAt(kid, global, stagePoint)) {
+            return c;
+        }
     }
-    return {};
+    return nullptr;
 }
 
 }  // namespace
 
 DisplayObject* PointerInput::targetAt(Point p) const {
-    const Hit h = search(stage_, Matrix{}, p);
-    return h.target ? h.target : &stage_;
+    DisplayObject* target = targetIn(stage_, Matrix{}, p);
+    return target ? target : &stage_;
 }
 
 bool PointerInput::handCursorAt(Point p) const {

@@ -1,6 +1,7 @@
 // PointerInput: turns pointer positions in stage coordinates into the display tree's events.
 // The target is the innermost visible container under the pointer whose own input switch is
-// on; an ancestor whose children take no input is itself the target; nothing hit: the stage.
+// on (one whose switch is off is transparent: what lies below it gets the press); an ancestor
+// whose children take no input is itself the target; nothing hit: the stage.
 #pragma once
 
 #include "engine/core/handle.h"

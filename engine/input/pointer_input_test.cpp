@@ -70,10 +70,25 @@ TEST(PointerInput, TargetSearch) {
          [](Scene& s) { s.lamp->setAlpha(0); },
          {130, 130},
          "board.room.lamp"},
-        {"an object whose own switch is off passes the press to its parent",
+        {"an object whose own switch is off lets the press through to the one below",
+         [](Scene& s) { s.lamp->setMouseEnabled(false); },
+         {130, 130},
+         "board.room.door"},
+        {"with nothing below it but its parent's own content, the parent takes it",
          [](Scene& s) { s.lamp->setMouseEnabled(false); },
          {160, 160},
          "board.room"},
+        {"a transparent parent passes its children's presses on, not its own",
+         [](Scene& s) {
+             s.room->setMouseEnabled(false);
+             s.lamp->setMouseEnabled(false);
+         },
+         {130, 130},
+         "board.room.door"},
+        {"a transparent object's own content is no target either",
+         [](Scene& s) { s.room->setMouseEnabled(false); },
+         {400, 400},
+         "stage"},
         {"children that take no input make the parent the target",
          [](Scene& s) { s.room->setMouseChildren(false); },
          {130, 130},
@@ -85,6 +100,19 @@ TEST(PointerInput, TargetSearch) {
          },
          {130, 130},
          "stage"},
+        {"a locked board over the loading page lets through only the page's own backdrop",
+         [](Scene& s) {
+             auto page = group(s.robot.stage(), "page", 0, 0);
+             box(*page, 800, 480);
+             auto retry = group(*page, "retry", 100, 100);  // shown only after a failed load
+             box(*retry, 80, 80);
+             retry->setVisible(false);
+             s.robot.stage().setChildIndex(page.get(), 0);
+             s.board->setMouseEnabled(false);
+             s.board->setMouseChildren(false);
+         },
+         {130, 130},
+         "page"},
         {"content outside a clip rectangle is not hit", {}, {650, 320}, "board.room"},
         {"nothing under the pointer: the stage",
          [](Scene& s) { s.room->setVisible(false); },

@@ -1,6 +1,7 @@
 // Virtual time: timers, tweens, easings and the order of work within one tick.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -117,16 +118,43 @@ TEST(Tweens, ANewerTweenTakesAPropertyOver) {
 }
 
 TEST(Tweens, ATargetThatLeftTheStageIsNeverTouchedAgain) {
-    Robot robot;
-    auto d = dot(robot.stage());
-    bool done = false;
-    robot.scheduler().tween(d, 500, {.x = 100}, Ease::Linear, [&] { done = true; });
-    robot.advance(100);
-    robot.stage().removeChild(d.get());
-    const double x = d->x();
-    robot.advance(1000);
-    EXPECT_DOUBLE_EQ(d->x(), x);
-    EXPECT_FALSE(done);
+    // Two tweens end in the same tick (the first started first); `leave` takes the second's
+    // target off the stage at some point before its end.
+    struct Row {
+        const char* name;
+        std::function<void(Robot&, std::function<void()> leave)> arrange;
+    };
+    const Row rows[] = {
+        {"removed a tick before",
+         [](Robot& r, std::function<void()> leave) {
+             r.advance(100);
+             leave();
+         }},
+        {"removed by a timer earlier in the tick",
+         [](Robot& r, std::function<void()> leave) { r.scheduler().after(500, leave); }},
+        {"removed by the other tween's completion in the same tick", {}},
+    };
+    for (const Row& row : rows) {
+        Robot robot;
+        auto first = dot(robot.stage());
+        auto second = dot(robot.stage());
+        std::vector<std::string> done;
+        const auto leave = [&] { robot.stage().removeChild(second.get()); };
+        robot.scheduler().tween(first, 500, {.x = 50}, Ease::Linear, [&] {
+            done.push_back("first");
+            if (!row.arrange) leave();
+        });
+        robot.scheduler().tween(second, 500, {.x = 100}, Ease::Linear,
+                                [&] { done.push_back("second"); });
+        if (row.arrange) row.arrange(robot, leave);
+        const double x = second->onStage() ? -1 : second->x();
+        robot.advance(1000);
+        EXPECT_EQ(done, (std::vector<std::string>{"first"})) << row.name;
+        if (x >= 0) {
+            EXPECT_DOUBLE_EQ(second->x(), x) << row.name;
+        }
+        EXPECT_EQ(robot.scheduler().tweens().count(), 0u) << row.name;
+    }
 }
 
 TEST(Scheduler, OrderWithinATick) {

@@ -115,9 +115,10 @@ void Tweens::update(std::int64_t now) {
     }
     std::erase_if(tweens_, [](const auto& old) { return old->done; });
     for (auto& t : finished) {
-        // The callback may remove the target: hold it until the call returns.
+        // An earlier callback of this tick may have taken the target away: then it is dropped
+        // too. The callback may remove the target: hold it until the call returns.
         auto target = t->target.lock();
-        if (target && t->onComplete) t->onComplete();
+        if (target && target->onStage() && t->onComplete) t->onComplete();
     }
 }
 
