@@ -13,13 +13,19 @@ namespace {
 
 constexpr std::string_view kButtonHandler = "clip.buttonState";
 
-void applyKeyState(DisplayObject& o, const KeyState& k) {
-    o.setPosition(k.x, k.y);
-    o.setScaleX(k.scaleX);
-    o.setScaleY(k.scaleY);
-    o.setRotation(k.rotation);
-    o.setAlpha(k.alpha);
+DisplayObject::Pose poseOf(const KeyState& k) {
+    return {k.x, k.y, k.scaleX, k.scaleY, k.rotation, k.alpha};
 }
+
+// How many arrivals are running inside one another (scripts jumping inside scripts).
+int arrivalDepth = 0;
+
+struct ArrivalDepth {
+    ArrivalDepth() { ++arrivalDepth; }
+    ~ArrivalDepth() { --arrivalDepth; }
+    ArrivalDepth(const ArrivalDepth&) = delete;
+    ArrivalDepth& operator=(const ArrivalDepth&) = delete;
+};
 
 }  // namespace
 
@@ -37,6 +43,18 @@ void Clip::bind(SymbolPtr symbol, const SymbolSource* source) {
     currentFrame_ = 1;
     if (!symbol_) return;
     setClipRect(symbol_->clip);
+    visits_.assign(symbol_->placements.size(), {});
+    scriptFaults_.clear();
+    for (const auto& [frame, script] : scripts_)
+        if (frame < 1 || frame > totalFrames())
+            scriptFaults_.push_back("frame script for frame " + std::to_string(frame) +
+                                    ", which the clip lacks (" + std::to_string(totalFrames()) +
+                                    " frames)");
+    auto byLabel = std::move(labelScripts_);
+    labelScripts_.clear();
+    for (auto& [label, script] : byLabel) bindLabelScript(label, std::move(script));
+    for (const std::string& fault : scriptFaults_)
+        trace("clip class '" + className() + "': " + fault);
     // Timelines play unless told to stop, as a timeline runtime's clips do.
     playing_ = symbol_->frames > 1 && !symbol_->button;
     if (symbol_->button) {
@@ -86,10 +104,22 @@ int Clip::resolveLabel(std::string_view label) const {
     return frame;
 }
 
+bool Clip::mayJump() const {
+    if (arrivalDepth < kMaxJumpDepth) return true;
+    trace("clip '" + name() + "' (" + className() + "): jump refused, " +
+          std::to_string(arrivalDepth) + " frame arrivals deep (scripts jumping back and forth)");
+    return false;
+}
+
+void Clip::jumped(bool play) {
+    playing_ = play && totalFrames() > 1;
+    // Counted whether on the stage or not, so a clip added later in this tick waits too.
+    jumpedOnTick_ = Stage::tickNumber();
+}
+
 void Clip::gotoAndStop(int frame) {
-    if (!resolve(frame, "frame " + std::to_string(frame))) return;
-    playing_ = false;
-    if (Stage* s = stage()) jumpedOnTick_ = s->tickNumber();
+    if (!resolve(frame, "frame " + std::to_string(frame)) || !mayJump()) return;
+    jumped(false);
     if (frame != currentFrame_) moveTo(frame);
 }
 
@@ -98,9 +128,8 @@ void Clip::gotoAndStop(std::string_view label) {
 }
 
 void Clip::gotoAndPlay(int frame) {
-    if (!resolve(frame, "frame " + std::to_string(frame))) return;
-    playing_ = totalFrames() > 1;
-    if (Stage* s = stage()) jumpedOnTick_ = s->tickNumber();
+    if (!resolve(frame, "frame " + std::to_string(frame)) || !mayJump()) return;
+    jumped(true);
     if (frame != currentFrame_) moveTo(frame);
 }
 
@@ -126,6 +155,24 @@ void Clip::addFrameScript(int frame, Script script) {
     scripts_[frame] = std::move(script);
 }
 
+void Clip::addFrameScript(std::string_view label, Script script) {
+    if (!symbol_) {
+        labelScripts_.emplace_back(label, std::move(script));
+        return;
+    }
+    if (!bindLabelScript(std::string(label), std::move(script)))
+        trace("clip class '" + className() + "': " + scriptFaults_.back());
+}
+
+bool Clip::bindLabelScript(const std::string& label, Script script) {
+    if (const int frame = frameOf(label)) {
+        scripts_[frame] = std::move(script);
+        return true;
+    }
+    scriptFaults_.push_back("frame script for label '" + label + "', which the clip lacks");
+    return false;
+}
+
 void Clip::advance(std::uint64_t tick) {
     if (!playing_ || jumpedOnTick_ == tick || totalFrames() <= 1) return;
     moveTo(currentFrame_ >= totalFrames() ? 1 : currentFrame_ + 1);
@@ -134,6 +181,7 @@ void Clip::advance(std::uint64_t tick) {
 void Clip::moveTo(int frame) {
     // Scripts may remove this clip from the tree; it lives until this arrival has returned.
     auto keepAlive = weak_from_this().lock();
+    const ArrivalDepth depth;
     const std::uint64_t arrival = ++arrivals_;
     const bool wasOnStage = onStage();
     currentFrame_ = frame;
@@ -158,6 +206,16 @@ void Clip::syncTimelineChildren(int frame, std::uint64_t arrival) {
     const bool wasOnStage = onStage();
     const auto interrupted = [&] { return arrivals_ != arrival || (wasOnStage && !onStage()); };
 
+    // An instance that code took away and put back here is its placement's again; a stay ends
+    // where the playhead leaves the range.
+    for (std::size_t slot = 0; slot < placements.size(); ++slot) {
+        SlotVisit& visit = visits_[slot];
+        if (!visit.made) continue;
+        if (auto instance = visit.instance.lock();
+            instance && instance->parent() == this && instance->timelineSlot() < 0)
+            adoptTimelineChild(*instance, static_cast<int>(slot));
+        if (!placements[slot].covers(frame)) visit = {};
+    }
     // Instances whose range the playhead left go first, top down.
     for (int i = numChildren() - 1; i >= 0; --i) {
         DisplayObject* c = childAt(i);
@@ -168,31 +226,49 @@ void Clip::syncTimelineChildren(int frame, std::uint64_t arrival) {
             if (interrupted()) return;
         }
     }
-    // Kept instances follow their keyframes.
-    std::vector<bool> present(placements.size(), false);
+    // Kept instances follow their keyframes, except in what code has set on them.
     for (const auto& c : children()) {
         const int slot = c->timelineSlot();
         if (slot < 0) continue;
-        present[static_cast<std::size_t>(slot)] = true;
         const Placement& p = placements[static_cast<std::size_t>(slot)];
-        if (p.animated()) applyKeyState(*c, p.stateAt(frame));
+        if (p.animated()) c->applyKeyframe(poseOf(p.stateAt(frame)));
     }
-    // Arriving instances are created fresh, in depth order, each at its own frame 1.
-    for (std::size_t slot = 0; slot < placements.size(); ++slot) {
+    // Arriving instances are all made and placed first, in depth order, so that each one's
+    // frame-1 script finds its new siblings; a placement code removed an instance of during
+    // this stay stays empty.
+    for (std::size_t slot = 0; slot < placements.size() && source_; ++slot) {
         const Placement& p = placements[slot];
-        if (present[slot] || !p.covers(frame) || !source_) continue;
+        SlotVisit& visit = visits_[slot];
+        if (visit.made || !p.covers(frame)) continue;
         DisplayObjectPtr child = source_->instantiate(p);
         if (!child) continue;
         child->setName(p.name);
-        applyKeyState(*child, p.stateAt(frame));
-        child->setVisible(p.visible);
+        child->applyFirstKeyframe(poseOf(p.stateAt(frame)), p.visible);
+        visit = {true, child};
         insertTimelineChild(child, static_cast<int>(slot));
-        if (interrupted()) return;
-        if (Clip* clip = child->asClip()) {
-            clip->enterFirstFrame();
-            if (interrupted()) return;
-        }
+        unfinished_ = true;
     }
+    finishArrivals(arrival, wasOnStage);
+}
+
+void Clip::finishArrivals(std::uint64_t arrival, bool wasOnStage) {
+    if (!unfinished_) return;
+    // Each new instance in depth order builds its frame 1 and then joins the stage, as a clip
+    // made by code and then added does. A nested arrival may finish what this one left.
+    std::vector<DisplayObjectPtr> waiting;
+    for (const auto& c : children()) {
+        if (c->timelineSlot() < 0) continue;
+        const Clip* clip = c->asClip();
+        if ((clip && !clip->constructed_) || (onStage() && !c->onStage())) waiting.push_back(c);
+    }
+    for (const auto& c : waiting) {
+        if (c->parent() != this) continue;  // a sibling's script took it away
+        if (Clip* clip = c->asClip()) clip->enterFirstFrame();
+        if (arrivals_ != arrival || (wasOnStage && !onStage())) return;
+        joinStage(c);
+        if (arrivals_ != arrival || (wasOnStage && !onStage())) return;
+    }
+    unfinished_ = false;
 }
 
 void Clip::applyButtonState(std::string_view state) {

@@ -6,7 +6,10 @@
 
 #include <functional>
 #include <map>
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/display/container.h"
 #include "engine/display/symbol.h"
@@ -54,8 +57,15 @@ public:
     void nextFrame();
     void prevFrame();
 
-    // Registers the script of a frame (replacing any earlier one for that frame).
+    // Registers the script of a frame (replacing any earlier one for that frame). A script by
+    // label is bound to the label's frame once the clip is bound to its symbol. A frame the clip
+    // lacks or a label it does not have is a fault: traced at bind, listed by scriptFaults().
     void addFrameScript(int frame, Script script);
+    void addFrameScript(std::string_view label, Script script);
+    const std::vector<std::string>& scriptFaults() const { return scriptFaults_; }
+
+    // Jumps nested inside one another's scripts deeper than this are refused with a debug line.
+    static constexpr int kMaxJumpDepth = 100;
 
     // One tick of playing: advance one frame, wrapping from the last to frame 1. Skipped when
     // the clip was jumped during the same tick, so gotoAndPlay plays on from the next tick.
@@ -68,10 +78,21 @@ protected:
     virtual void onFrameArrived(int /*frame*/) {}
 
 private:
+    // One placement's stay on the playhead: whether its instance was made for the current stay
+    // in its frame range (code may have removed it since), and which instance that is.
+    struct SlotVisit {
+        bool made = false;
+        std::weak_ptr<DisplayObject> instance;
+    };
+
     bool resolve(int frame, std::string_view what) const;
     int resolveLabel(std::string_view label) const;
+    bool mayJump() const;
+    void jumped(bool play);
     void moveTo(int frame);
     void syncTimelineChildren(int frame, std::uint64_t arrival);
+    void finishArrivals(std::uint64_t arrival, bool wasOnStage);
+    bool bindLabelScript(const std::string& label, Script script);
     void applyButtonState(std::string_view state);
 
     SymbolPtr symbol_;
@@ -79,9 +100,13 @@ private:
     int currentFrame_ = 1;
     bool playing_ = false;
     bool constructed_ = false;
+    bool unfinished_ = false;     // new timeline children wait for their frame 1 or their join
     std::uint64_t arrivals_ = 0;  // bumped on every frame arrival, so a nested jump is seen
     std::uint64_t jumpedOnTick_ = ~0ull;
     std::map<int, Script> scripts_;
+    std::vector<std::pair<std::string, Script>> labelScripts_;  // waiting for bind
+    std::vector<std::string> scriptFaults_;
+    std::vector<SlotVisit> visits_;  // one per placement of the symbol
 };
 
 using ClipPtr = std::shared_ptr<Clip>;

@@ -58,31 +58,40 @@ DisplayObject* Container::addChildAt(DisplayObjectPtr child, int index) {
         if (child->parent_) return nullptr;  // a leave-stage handler put it elsewhere
     }
     child->timelineSlot_ = -1;
-    attach(child, std::clamp(index, 0, numChildren()));
+    attach(child, std::clamp(index, 0, numChildren()), true);
     return child.get();
 }
 
 void Container::insertTimelineChild(DisplayObjectPtr child, int slot) {
+    // Just above the nearest timeline child of a lower slot. Searched from the top, as new
+    // instances mostly arrive in depth order and go on top of their timeline siblings.
     int index = 0;
-    for (int i = 0; i < numChildren(); ++i) {
+    for (int i = numChildren() - 1; i >= 0; --i) {
         const int other = children_[static_cast<std::size_t>(i)]->timelineSlot_;
-        if (other > slot) break;
-        if (other >= 0) index = i + 1;
+        if (other >= 0 && other < slot) {
+            index = i + 1;
+            break;
+        }
     }
     child->timelineSlot_ = slot;
-    attach(child, index);
+    attach(child, index, false);
 }
 
-void Container::attach(const DisplayObjectPtr& child, int index) {
+void Container::attach(const DisplayObjectPtr& child, int index, bool join) {
     children_.insert(children_.begin() + index, child);
     child->parent_ = this;
     noteChange();
-    if (!stage()) return;
+    if (join) joinStage(child);
+}
+
+void Container::joinStage(const DisplayObjectPtr& child) {
+    Stage* s = stage();
+    if (!s || child->parent_ != this || child->stage_) return;
     std::vector<DisplayObjectPtr> joined;
     collectSubtree(child, joined);
-    for (const auto& o : joined) o->stage_ = stage();
+    for (const auto& o : joined) o->stage_ = s;
     for (const auto& o : joined) {
-        if (o->stage() != stage()) continue;  // an earlier handler took it away again
+        if (o->stage() != s) continue;  // an earlier handler took it away again
         Event e{events::kAddedToStage, o.get()};
         o->dispatchEvent(e);
     }
@@ -96,24 +105,36 @@ DisplayObjectPtr Container::removeChild(DisplayObject* child) {
 DisplayObjectPtr Container::removeChildAt(int index) {
     if (index < 0 || index >= numChildren()) return nullptr;
     DisplayObjectPtr child = children_[static_cast<std::size_t>(index)];
-    if (Stage* s = stage()) {
-        // The leave-stage notice arrives while the object is still on the stage.
+    if (Stage* s = stage(); s && child->stage_ == s) {
+        // The leave-stage notice arrives while the object is still on the stage, once for each
+        // object: one added to the subtree meanwhile hears it too, and a handler that removes
+        // its object again does not start the notices over.
         std::vector<DisplayObjectPtr> leaving;
-        collectSubtree(child, leaving);
-        for (const auto& o : leaving) {
-            if (o->stage() != s) continue;
-            Event e{events::kRemovedFromStage, o.get()};
-            o->dispatchEvent(e);
+        for (bool told = true; told;) {
+            told = false;
+            leaving.clear();
+            collectSubtree(child, leaving);
+            for (const auto& o : leaving) {
+                if (o->stage() != s || o->leaving_) continue;
+                o->leaving_ = true;
+                told = true;
+                Event e{events::kRemovedFromStage, o.get()};
+                o->dispatchEvent(e);
+                if (child->parent_ != this) return child;  // a handler moved or removed it
+            }
         }
-        if (child->parent_ != this) return child;  // a handler already moved or removed it
     }
-    const int now = childIndex(child.get());
-    children_.erase(children_.begin() + now);
+    const bool unmoved =
+        index < numChildren() && children_[static_cast<std::size_t>(index)] == child;
+    children_.erase(children_.begin() + (unmoved ? index : childIndex(child.get())));
     child->parent_ = nullptr;
     child->timelineSlot_ = -1;
     std::vector<DisplayObjectPtr> gone;
     collectSubtree(child, gone);
-    for (const auto& o : gone) o->stage_ = nullptr;
+    for (const auto& o : gone) {
+        o->stage_ = nullptr;
+        o->leaving_ = false;
+    }
     noteChange();
     return child;
 }
@@ -166,15 +187,13 @@ void Container::stopDrag() {
     if (Stage* s = stage()) s->endDrag(this);
 }
 
-Rect Container::localBounds() const {
+Rect Container::boundsIn(const Matrix& toSpace, bool withHidden) const {
     Rect box;
     for (const auto& c : children_) {
-        if (!c->visible()) continue;
-        const Rect inner = c->localBounds();
-        if (inner.empty()) continue;
-        box = box.united(c->localMatrix().applyBounds(inner));
+        if (!withHidden && !c->visible()) continue;
+        box = box.united(c->boundsIn(toSpace * c->localMatrix(), withHidden));
     }
-    if (clipRect_) box = box.intersected(*clipRect_);
+    if (clipRect_) box = box.intersected(toSpace.applyBounds(*clipRect_));
     return box;
 }
 

@@ -61,15 +61,21 @@ public:
     void startDrag(bool lockCenter = false, std::optional<Rect> bounds = std::nullopt);
     void stopDrag();
 
-    Rect localBounds() const override;
+    Rect localBounds() const override { return boundsIn(Matrix{}); }
+    Rect boundsIn(const Matrix& toSpace, bool withHidden = false) const override;
     Container* asContainer() override { return this; }
 
 protected:
-    // Places a timeline child among the children by its depth in the timeline.
+    // Places a timeline child among the children by its depth in the timeline. It joins the
+    // stage (and hears of it) only by joinStage, once its frame 1 is built, as a clip made by
+    // code does when it is added.
     void insertTimelineChild(DisplayObjectPtr child, int slot);
+    void joinStage(const DisplayObjectPtr& child);
+    // Makes a child that code took away and put back the timeline child of slot again.
+    static void adoptTimelineChild(DisplayObject& child, int slot) { child.timelineSlot_ = slot; }
 
 private:
-    void attach(const DisplayObjectPtr& child, int index);
+    void attach(const DisplayObjectPtr& child, int index, bool join);
 
     std::vector<DisplayObjectPtr> children_;
     bool mouseChildren_ = true;

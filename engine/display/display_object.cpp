@@ -1,7 +1,10 @@
 #include "engine/display/display_object.h"
 
+#include <cmath>
+#include <string>
 #include <vector>
 
+#include "engine/core/trace.h"
 #include "engine/display/container.h"
 #include "engine/display/stage.h"
 
@@ -20,34 +23,64 @@ void assign(T& field, T value) {
 }
 }  // namespace
 
+bool DisplayObject::assignFinite(double& field, double v, const char* what) {
+    if (!std::isfinite(v)) {
+        trace("display object '" + name_ + "': " + what + " " + std::to_string(v) +
+              " refused, kept " + std::to_string(field));
+        return false;
+    }
+    assign(field, v);
+    return true;
+}
+
 void DisplayObject::setX(double v) {
-    assign(x_, v);
+    if (assignFinite(x_, v, "x")) ownedByCode_ |= kOwnX;
 }
 void DisplayObject::setY(double v) {
-    assign(y_, v);
+    if (assignFinite(y_, v, "y")) ownedByCode_ |= kOwnY;
 }
 void DisplayObject::setPosition(double x, double y) {
     setX(x);
     setY(y);
 }
 void DisplayObject::setScaleX(double v) {
-    assign(scaleX_, v);
+    if (assignFinite(scaleX_, v, "scaleX")) ownedByCode_ |= kOwnScaleX;
 }
 void DisplayObject::setScaleY(double v) {
-    assign(scaleY_, v);
+    if (assignFinite(scaleY_, v, "scaleY")) ownedByCode_ |= kOwnScaleY;
 }
 void DisplayObject::setScale(double v) {
-    setScaleX(v);
+    if (!assignFinite(scaleX_, v, "scale")) return;  // one line for both
+    ownedByCode_ |= kOwnScaleX;
     setScaleY(v);
 }
 void DisplayObject::setRotation(double degrees) {
-    assign(rotation_, degrees);
+    if (assignFinite(rotation_, degrees, "rotation")) ownedByCode_ |= kOwnRotation;
 }
 void DisplayObject::setAlpha(double v) {
-    assign(alpha_, v);
+    if (assignFinite(alpha_, v, "alpha")) ownedByCode_ |= kOwnAlpha;
 }
 void DisplayObject::setVisible(bool v) {
     assign(visible_, v);
+    ownedByCode_ |= kOwnVisible;
+}
+
+void DisplayObject::applyKeyframe(const Pose& pose) {
+    const auto keyed = [this](Owned bit, double& field, double v, const char* what) {
+        if (!(ownedByCode_ & bit)) assignFinite(field, v, what);
+    };
+    keyed(kOwnX, x_, pose.x, "x");
+    keyed(kOwnY, y_, pose.y, "y");
+    keyed(kOwnScaleX, scaleX_, pose.scaleX, "scaleX");
+    keyed(kOwnScaleY, scaleY_, pose.scaleY, "scaleY");
+    keyed(kOwnRotation, rotation_, pose.rotation, "rotation");
+    keyed(kOwnAlpha, alpha_, pose.alpha, "alpha");
+}
+
+void DisplayObject::applyFirstKeyframe(const Pose& pose, bool visible) {
+    ownedByCode_ = 0;
+    applyKeyframe(pose);
+    assign(visible_, visible);
 }
 
 Matrix DisplayObject::localMatrix() const {
@@ -72,18 +105,23 @@ Point DisplayObject::mousePosition() const {
     return globalToLocal(stage_->pointer());
 }
 
+Rect DisplayObject::boundsIn(const Matrix& toSpace, bool) const {
+    const Rect local = localBounds();
+    return local.empty() ? Rect{} : toSpace.applyBounds(local);
+}
+
 Rect DisplayObject::stageBounds() const {
-    return globalMatrix().applyBounds(localBounds());
+    return boundsIn(globalMatrix());
 }
 
 bool DisplayObject::hitTestObject(const DisplayObject& other) const {
-    const Rect a = stageBounds();
-    const Rect b = other.stageBounds();
+    const Rect a = boundsIn(globalMatrix(), true);
+    const Rect b = other.boundsIn(other.globalMatrix(), true);
     return !a.empty() && !b.empty() && a.intersects(b);
 }
 
 bool DisplayObject::hitTestPoint(double stageX, double stageY) const {
-    return stageBounds().contains({stageX, stageY});
+    return boundsIn(globalMatrix(), true).contains({stageX, stageY});
 }
 
 bool DisplayObject::addEventListener(std::string_view type, std::string_view handler, Listener fn) {

@@ -44,6 +44,9 @@ public:
     // Whether this object itself can be the target of pointer input.
     bool mouseEnabled() const { return mouseEnabled_; }
 
+    // Setters refuse NaN and infinity (one debug line; the old value stays), so no box, matrix
+    // or pixel conversion ever sees them. Code that sets a property of a timeline child takes
+    // it over from the parent's keyframes.
     void setX(double v);
     void setY(double v);
     void setPosition(double x, double y);
@@ -65,9 +68,14 @@ public:
 
     // The box around this object's content in its own coordinates (empty when it has none).
     virtual Rect localBounds() const { return {}; }
-    // The box around this object in stage coordinates.
+    // The box of this object's content corners carried by toSpace (for a container: each shown
+    // descendant's own corners under its full transform, so nested rotation does not grow it).
+    // withHidden counts hidden descendants too.
+    virtual Rect boundsIn(const Matrix& toSpace, bool withHidden = false) const;
+    // The box around this object's shown content in stage coordinates.
     Rect stageBounds() const;
-    // Bounding boxes compared in stage coordinates; alpha 0 still counts, hidden objects too.
+    // Bounding boxes compared in stage coordinates. Alpha 0 still counts, and so do hidden
+    // objects, whether tested themselves or as part of their holder (hidden hit areas).
     bool hitTestObject(const DisplayObject& other) const;
     bool hitTestPoint(double stageX, double stageY) const;
 
@@ -90,6 +98,14 @@ public:
     // The parent's timeline placement this instance was made for, or -1 for one added by code.
     int timelineSlot() const { return timelineSlot_; }
 
+    // Keyframes of the parent's timeline: each property code has set since the instance was
+    // made is left alone. fresh: a new instance, which takes every value (visibility too).
+    struct Pose {
+        double x = 0, y = 0, scaleX = 1, scaleY = 1, rotation = 0, alpha = 1;
+    };
+    void applyKeyframe(const Pose& pose);
+    void applyFirstKeyframe(const Pose& pose, bool visible);
+
     // Bumped by every visible change anywhere, so a renderer can skip frames that show nothing new.
     static std::uint64_t changeCount() { return changeCount_; }
     static void noteChange() { ++changeCount_; }
@@ -98,13 +114,26 @@ private:
     friend class Container;
     friend class Stage;
 
+    enum Owned : std::uint8_t {
+        kOwnX = 1,
+        kOwnY = 2,
+        kOwnScaleX = 4,
+        kOwnScaleY = 8,
+        kOwnRotation = 16,
+        kOwnAlpha = 32,
+        kOwnVisible = 64
+    };
+    bool assignFinite(double& field, double v, const char* what);
+
     std::string name_;
     Container* parent_ = nullptr;
     Stage* stage_ = nullptr;
     double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, alpha_ = 1;
     bool visible_ = true;
     bool mouseEnabled_ = true;
+    bool leaving_ = false;  // its leave-stage notice has been sent
     int timelineSlot_ = -1;
+    std::uint8_t ownedByCode_ = 0;  // Owned bits: properties keyframes no longer set
     ListenerSet<Event&> listeners_;
 
     static inline std::uint64_t changeCount_ = 0;

@@ -77,7 +77,7 @@ void Stage::runFrame() {
         return c && c->isPlaying();
     });
     for (const auto& o : due)
-        if (o->stage() == this) o->asClip()->advance(tick_);
+        if (o->stage() == this) o->asClip()->advance(ticks_);
 }
 
 }  // namespace engine

@@ -36,9 +36,10 @@ public:
     // Moves the dragged object after the pointer; called by the input layer on every move.
     void updateDrag();
 
-    // Ticks begun so far; clips use it to tell a jump made during the running tick.
-    std::uint64_t tickNumber() const { return tick_; }
-    void beginTick() { ++tick_; }
+    // Ticks begun so far, counted for the whole process: clips use it to tell a jump made during
+    // the running tick, also one made while the clip was off the stage.
+    static std::uint64_t tickNumber() { return ticks_; }
+    void beginTick() { ++ticks_; }
     // The display part of a tick: every-frame notices, then playheads and frame scripts.
     void runFrame();
 
@@ -47,7 +48,7 @@ private:
     Handle<DisplayObject> drag_;
     Point dragOffset_;
     std::optional<Rect> dragBounds_;
-    std::uint64_t tick_ = 0;
+    static inline std::uint64_t ticks_ = 0;
 };
 
 using StagePtr = std::shared_ptr<Stage>;

@@ -25,10 +25,11 @@ struct Recorder {
     static inline std::map<std::string, std::function<void(Clip&)>>* actions = nullptr;
 };
 
+template <int Frames>
 class TracedClip : public Clip {
 public:
     TracedClip() {
-        for (int f = 1; f <= 20; ++f) addFrameScript(f, [this, f] { ran(f); });
+        for (int f = 1; f <= Frames; ++f) addFrameScript(f, [this, f] { ran(f); });
     }
 
 private:
@@ -39,6 +40,30 @@ private:
             auto it = Recorder::actions->find(key);
             if (it != Recorder::actions->end()) it->second(*this);
         }
+    }
+};
+
+// A traced widget that also writes "<instance> joined" and "<instance> left" on its stage notices.
+class NoticedClip : public TracedClip<3> {
+public:
+    NoticedClip() {
+        addEventListener(events::kAddedToStage, "t", [this](Event& e) {
+            if (e.target == this) Recorder::trace->push_back(name() + " joined");
+        });
+        addEventListener(events::kRemovedFromStage, "t", [this](Event& e) {
+            if (e.target == this) Recorder::trace->push_back(name() + " left");
+        });
+    }
+};
+
+// Scripts by label, registered before the clip is bound, one of them for a label it lacks and
+// one for a frame it lacks.
+class LabelledClip : public Clip {
+public:
+    LabelledClip() {
+        addFrameScript("game", [] { Recorder::trace->push_back("labelled:game"); });
+        addFrameScript("nowhere", [] { Recorder::trace->push_back("labelled:nowhere"); });
+        addFrameScript(9, [] { Recorder::trace->push_back("labelled:9"); });
     }
 };
 
@@ -64,9 +89,30 @@ protected:
                      .child("b", "Widget", 4, 5)
                      .child("keep", "Widget", 1, 5))
             .add(SymbolBuilder("Widget", 3).stopOn(1))
-            .behaviour<TracedClip>("Board")
-            .behaviour<TracedClip>("Widget")
+            // Two widgets arriving together on frame 2; "y" moves and fades towards frame 3.
+            .add(SymbolBuilder("Hall", 3)
+                     .child("x", "Widget", 2, 3)
+                     .child("y", "Widget", 2, 3)
+                     .key(3, 30, 0, 0.5))
+            .add(SymbolBuilder("Bouncer", 2))
+            .add(SymbolBuilder("Lobby", 2).child("n", "Noticed", 2, 2))
+            .add(SymbolBuilder("Noticed", 3))
+            .add(SymbolBuilder("Labelled", 3).label("game", 2))
+            .behaviour<TracedClip<5>>("Board")
+            .behaviour<TracedClip<3>>("Widget")
+            .behaviour<TracedClip<3>>("Hall")
+            .behaviour<LabelledClip>("Labelled")
+            .behaviour<TracedClip<2>>("Lobby")
+            .behaviour<NoticedClip>("Noticed")
             .build();
+    }
+
+    // A clip made by code, named and put on the board.
+    Clip& addTo(Clip& board, std::string_view className, std::string name) {
+        auto made = library->create(className);
+        made->setName(std::move(name));
+        board.addChild(made);
+        return *made;
     }
 
     Clip& showBoard() {
@@ -88,7 +134,8 @@ TEST_F(Timeline, JumpSemantics) {
         std::function<void(Clip&)> act;
         Trace expectedTrace;
         int expectedFrame;
-        bool expectTraceLine;
+        int traceLines;
+        std::function<void(Clip&)> check = {};
     };
     const Row rows[] = {
         {"a label jump runs the target's script once",
@@ -111,15 +158,116 @@ TEST_F(Timeline, JumpSemantics) {
          {"b:1", "board:4"},
          4,
          false},
+        {"new siblings all stand before the first one's frame-1 script",
+         [this](Clip& c) {
+             actions["x:1"] = [this](Clip& x) {
+                 trace.push_back(x.parent()->child("y") ? "x sees y" : "x alone");
+             };
+             addTo(c, "Hall", "hall").gotoAndStop(2);
+         },
+         {":1", "x:1", "x sees y", "y:1", "hall:2"},
+         1,
+         0},
+        {"a frame-1 script removes a sibling above it before that one's frame 1",
+         [this](Clip& c) {
+             actions["x:1"] = [](Clip& x) { x.parent()->removeChild(x.parent()->child("y")); };
+             addTo(c, "Hall", "hall").gotoAndStop(2);
+         },
+         {":1", "x:1", "hall:2"},
+         1,
+         0,
+         [](Clip& c) { EXPECT_EQ(c.childAs<Clip>("hall")->numChildren(), 1); }},
+        {"a timeline child removed by code stays gone inside its range",
+         [](Clip& c) {
+             c.removeChild(c.child("keep"));
+             c.gotoAndStop(3);
+         },
+         {"board:3"},
+         3,
+         0,
+         [](Clip& c) { EXPECT_EQ(c.child("keep"), nullptr); }},
+        {"removed and put back by code it is one child, and leaves with its range",
+         [](Clip& c) {
+             c.addChild(c.removeChild(c.child("a")));
+             c.gotoAndStop(2);
+             c.gotoAndStop(3);
+         },
+         {"board:2", "board:3"},
+         3,
+         0,
+         [](Clip& c) { EXPECT_EQ(c.child("a"), nullptr); }},
+        {"what code set on a timeline child, keyframes leave alone",
+         [this](Clip& c) {
+             Clip& hall = addTo(c, "Hall", "hall");
+             hall.gotoAndStop(2);
+             hall.child("y")->setX(7);
+             hall.gotoAndStop(3);
+         },
+         {":1", "x:1", "y:1", "hall:2", "hall:3"},
+         1,
+         0,
+         [](Clip& c) {
+             const DisplayObject& y = *c.childAs<Clip>("hall")->child("y");
+             EXPECT_DOUBLE_EQ(y.x(), 7);
+             EXPECT_DOUBLE_EQ(y.alpha(), 0.5);  // not set by code: still keyed
+         }},
+        {"gotoAndPlay made off the stage plays on from the next tick",
+         [this](Clip& c) {
+             auto held = std::static_pointer_cast<Clip>(c.shared_from_this());
+             robot.stage().removeChild(&c);
+             robot.scheduler().after(0, [this, held] {
+                 held->gotoAndPlay(2);
+                 robot.stage().addChild(held);
+             });
+             robot.ticks(1);
+         },
+         {"board:2"},
+         2,
+         0},
+        {"gotoAndPlay in a new clip's own frame-1 script plays on from the next tick",
+         [this](Clip&) {
+             actions[":1"] = [](Clip& fresh) { fresh.gotoAndPlay(3); };
+             robot.scheduler().after(0, [this] {
+                 auto fresh = library->create("Board");
+                 fresh->setName("fresh");
+                 robot.stage().addChild(fresh);
+             });
+             robot.ticks(1);
+         },
+         {"a:1", "keep:1", ":1", ":3"},
+         1,
+         0,
+         [this](Clip&) { EXPECT_EQ(robot.frame("fresh"), 3); }},
+        {"scripts jumping back and forth are refused past the depth limit",
+         [this](Clip& c) {
+             Clip& bouncer = addTo(c, "Bouncer", "bouncer");
+             bouncer.addFrameScript(1, [&bouncer] { bouncer.gotoAndStop(2); });
+             bouncer.addFrameScript(2, [&bouncer] { bouncer.gotoAndStop(1); });
+             bouncer.gotoAndStop(2);
+         },
+         {},
+         1,
+         1},
+        {"a script by label runs on its frame; a missing label or frame is a fault at bind",
+         [this](Clip& c) { addTo(c, "Labelled", "labelled").gotoAndStop(2); },
+         {"labelled:game"},
+         1,
+         2,
+         [](Clip& c) { EXPECT_EQ(c.childAs<Clip>("labelled")->scriptFaults().size(), 2u); }},
     };
     for (const Row& row : rows) {
+        actions.clear();
         Clip& board = showBoard();
         board.stop();
         ScopedTraceCapture lines;
         row.act(board);
         EXPECT_EQ(trace, row.expectedTrace) << row.name;
         EXPECT_EQ(board.currentFrame(), row.expectedFrame) << row.name;
-        EXPECT_EQ(lines.lines().size(), row.expectTraceLine ? 1u : 0u) << row.name;
+        EXPECT_EQ(lines.lines().size(), static_cast<std::size_t>(row.traceLines)) << row.name;
+        if (row.check) {
+            SCOPED_TRACE(row.name);
+            row.check(board);
+        }
         robot.stage().removeChildren();
     }
 }
@@ -288,6 +436,70 @@ TEST_F(Timeline, StageNoticesReachEveryDescendant) {
     EXPECT_EQ(notices, (std::vector<std::string>{"added board", "added a", "removed a (still on)",
                                                  "removed board (still on)"}));
     EXPECT_FALSE(board->onStage());
+}
+
+TEST_F(Timeline, StageNoticeOrder) {
+    library = boardLibrary();
+    // A plain group on the stage that writes its notices into the trace.
+    const auto heard = [this](std::string name, Container* parent) {
+        auto o = std::make_shared<Container>();
+        o->setName(name);
+        o->addEventListener(events::kAddedToStage, "t",
+                            [this, name](Event&) { trace.push_back(name + " joined"); });
+        o->addEventListener(events::kRemovedFromStage, "t",
+                            [this, name](Event&) { trace.push_back(name + " left"); });
+        parent->addChild(o);
+        return o;
+    };
+    struct Row {
+        const char* name;
+        std::function<void()> act;
+        Trace expected;
+    };
+    const Row rows[] = {
+        {"one added to a subtree during its leave notice hears the leave too",
+         [&] {
+             auto p = heard("p", &robot.stage());
+             Container* raw = p.get();
+             p->addEventListener(events::kRemovedFromStage, "add",
+                                 [&, raw](Event&) { heard("q", raw); });
+             robot.stage().removeChild(raw);
+             EXPECT_FALSE(p->child("q")->onStage());
+         },
+         {"p joined", "p left", "q joined", "q left"}},
+        {"a leave handler removing its own object again does not start over",
+         [&] {
+             auto x = heard("x", &robot.stage());
+             Container* raw = x.get();
+             x->addEventListener(events::kRemovedFromStage, "again", [raw](Event&) {
+                 if (raw->parent()) raw->parent()->removeChild(raw);
+             });
+             robot.stage().removeChild(raw);
+             EXPECT_FALSE(x->onStage());
+         },
+         {"x joined", "x left"}},
+        {"a timeline child joins after its frame 1",
+         [&] {
+             auto lobby = library->create("Lobby");
+             lobby->setName("lobby");
+             robot.stage().addChild(lobby);
+             lobby->gotoAndStop(2);
+         },
+         {":1", "n:1", "n joined", "lobby:2"}},
+        {"so does a clip made by code and then added",
+         [&] {
+             auto m = library->create("Noticed");
+             m->setName("m");
+             robot.stage().addChild(m);
+         },
+         {":1", "m joined"}},
+    };
+    for (const Row& row : rows) {
+        trace.clear();
+        row.act();
+        EXPECT_EQ(trace, row.expected) << row.name;
+        robot.stage().removeChildren();
+    }
 }
 
 TEST_F(Timeline, ButtonsShowTheirPointerStates) {

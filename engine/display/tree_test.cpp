@@ -1,6 +1,12 @@
 // The display tree: child order, lookup by name and path, transforms, bounds and hit tests.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <string>
+
+#include "engine/core/trace.h"
 #include "engine/display/clip.h"
 #include "engine/display/picture.h"
 #include "engine/display/stage.h"
@@ -79,9 +85,10 @@ TEST(DisplayTree, BoundsAndHitTests) {
     auto stage = Stage::create();
     auto target = group("target", 100, 100);
     target->addChild(box("body", 50, 50));
-    auto hidden = box("hiddenPart", 500, 500);
+    // A hidden hit area: not part of the shown box, but hit the same directly or through target.
+    auto hidden = box("hitArea", 100, 20, 0, 60);
     hidden->setVisible(false);
-    target->addChild(hidden);  // hidden children do not widen the box
+    target->addChild(hidden);
     auto slot = box("slot", 20, 20, 140, 140);
     auto far = box("far", 20, 20, 300, 300);
     auto ghost = box("ghost", 20, 20, 110, 110);
@@ -97,10 +104,78 @@ TEST(DisplayTree, BoundsAndHitTests) {
     EXPECT_FALSE(target->hitTestObject(*far));
     EXPECT_TRUE(target->hitTestObject(*ghost));
     EXPECT_TRUE(target->hitTestPoint(120, 120));
-    EXPECT_FALSE(target->hitTestPoint(151, 120));
+    EXPECT_FALSE(target->hitTestPoint(120, 185));
+    EXPECT_TRUE(hidden->hitTestPoint(180, 170));
+    EXPECT_TRUE(target->hitTestPoint(180, 170));
+    auto below = box("below", 10, 10, 190, 175);
+    stage->addChild(below);
+    EXPECT_TRUE(hidden->hitTestObject(*below));
+    EXPECT_TRUE(target->hitTestObject(*below));
     auto empty = group("empty");
     stage->addChild(empty);
     EXPECT_FALSE(empty->hitTestObject(*target));  // nothing drawn: no hit
+}
+
+TEST(DisplayTree, BoxesAreTheChildrensCornersUnderTheFullTransform) {
+    struct Row {
+        const char* name;
+        double outerRotation, innerRotation;
+        Rect expected;  // of the outer group, on the stage
+    };
+    const double d = 10 * std::sqrt(2.0);  // a 10 x 10 square standing on its corner
+    const Row rows[] = {
+        {"no rotation", 0, 0, {100, 100, 10, 10}},
+        {"turned back by the inner group: no growth", 45, -45, {100, 100, 10, 10}},
+        {"one turn of 45 degrees", 45, 0, {100 - d / 2, 100, d, d}},
+        {"two quarter turns", 90, 90, {90, 90, 10, 10}},
+    };
+    for (const Row& row : rows) {
+        auto stage = Stage::create();
+        auto outer = group("outer", 100, 100);
+        outer->setRotation(row.outerRotation);
+        auto inner = group("inner");
+        inner->setRotation(row.innerRotation);
+        inner->addChild(box("square", 10, 10));
+        outer->addChild(inner);
+        stage->addChild(outer);
+        const Rect b = outer->stageBounds();
+        EXPECT_NEAR(b.x, row.expected.x, 1e-9) << row.name;
+        EXPECT_NEAR(b.y, row.expected.y, 1e-9) << row.name;
+        EXPECT_NEAR(b.width, row.expected.width, 1e-9) << row.name;
+        EXPECT_NEAR(b.height, row.expected.height, 1e-9) << row.name;
+    }
+}
+
+TEST(DisplayTree, NonFiniteValuesAreRefusedWhereTheyAreSet) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Row {
+        const char* name;
+        std::function<void(DisplayObject&)> set;
+    };
+    const Row rows[] = {
+        {"x", [&](DisplayObject& o) { o.setX(nan); }},
+        {"y", [&](DisplayObject& o) { o.setY(-inf); }},
+        {"position", [&](DisplayObject& o) { o.setPosition(inf, 3); }},
+        {"scale", [&](DisplayObject& o) { o.setScale(nan); }},
+        {"rotation", [&](DisplayObject& o) { o.setRotation(inf); }},
+        {"alpha", [&](DisplayObject& o) { o.setAlpha(nan); }},
+    };
+    for (const Row& row : rows) {
+        auto o = box("o", 10, 10, 5, 6);
+        ScopedTraceCapture lines;
+        row.set(*o);
+        EXPECT_EQ(lines.lines().size(), 1u) << row.name;
+        EXPECT_TRUE(lines.contains("'o'")) << row.name;
+        EXPECT_EQ(o->x(), 5) << row.name;
+        EXPECT_EQ(o->y(), row.name == std::string("position") ? 3 : 6) << row.name;
+        EXPECT_EQ(o->scaleX(), 1) << row.name;
+        EXPECT_EQ(o->scaleY(), 1) << row.name;
+        EXPECT_EQ(o->rotation(), 0) << row.name;
+        EXPECT_EQ(o->alpha(), 1) << row.name;
+        const Rect b = o->stageBounds();
+        EXPECT_TRUE(std::isfinite(b.x) && std::isfinite(b.width)) << row.name;
+    }
 }
 
 TEST(DisplayTree, ClipRectLimitsBounds) {
