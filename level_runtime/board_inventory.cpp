@@ -197,15 +197,28 @@ void LevelBoard::hideinventary() {
     posXarray.assign(1, 0.0);
     posYarray.assign(1, 0.0);
     const bool saved = isSavedGame(sharedobj.data);
+    // The strip has no gaps (new items go to the first free slot), so a saved record with one
+    // is packed from slot 1 up, in order, and written back as packed.
+    const auto held = saved ? savedItems() : std::vector<std::pair<int, InvenEntry>>{};
+    bool packed = false;
     for (int k = 1; k <= kInventorySlots; ++k) {
         auto& isPlaced = placed[static_cast<std::size_t>(k)];
         InventorySlot* s = slot(k);
-        if (saved) {
-            isPlaced = restoreSlot(k, s);
-        } else {
-            saveEmptySlot(k);
-            isPlaced = false;
-            if (s) s->setVisible(false);
+        if (!saved) saveEmptySlot(k);
+        const auto i = static_cast<std::size_t>(k - 1);
+        isPlaced = i < held.size();
+        if (isPlaced && held[i].first != k) {
+            engine::trace("level save: " + invenKey(held[i].first) + " moved up to slot " +
+                          std::to_string(k) + " to close a gap in the strip");
+            packed = true;
+        }
+        if (s && isPlaced) {
+            const InvenEntry& entry = held[i].second;
+            s->setVisible(entry.visible);
+            s->gotoAndStop(entry.kind);
+            s->strName = entry.tag;
+        } else if (s) {
+            s->setVisible(false);
         }
         if (!s) {
             posXarray.push_back(0);
@@ -216,6 +229,7 @@ void LevelBoard::hideinventary() {
         posXarray.push_back(s->x());
         posYarray.push_back(s->y());
     }
+    if (packed) restore();
     addEventListener(engine::events::kMouseUp, "upFun", [this](engine::Event&) { upFun(); });
     if (engine::Stage* st = stage()) {
         const engine::Handle<engine::DisplayObject> self(shared_from_this());

@@ -43,18 +43,14 @@ void LevelBoard::restore() {
     }
 }
 
-bool LevelBoard::restoreSlot(int k, InventorySlot* s) {
-    InvenEntry entry;
-    if (!readInvenEntry(sharedobj.data.get(invenKey(k)), entry)) {
-        if (s) s->setVisible(false);
-        return false;
+std::vector<std::pair<int, InvenEntry>> LevelBoard::savedItems() const {
+    std::vector<std::pair<int, InvenEntry>> held;
+    for (int k = 1; k <= kInventorySlots; ++k) {
+        InvenEntry entry;
+        if (readInvenEntry(sharedobj.data.get(invenKey(k)), entry) && entry.occupied)
+            held.emplace_back(k, std::move(entry));
     }
-    if (s) {
-        s->setVisible(entry.visible);
-        s->gotoAndStop(entry.kind);
-        s->strName = entry.tag;
-    }
-    return entry.occupied;
+    return held;
 }
 
 }  // namespace level_runtime

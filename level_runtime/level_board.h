@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/handle.h"
@@ -154,7 +155,8 @@ private:
     void markSaved();
     void saveSlot(int k, int kind, const std::string& tag);
     void saveEmptySlot(int k);
-    bool restoreSlot(int k, InventorySlot* s);  // whether the entry holds an item
+    // The items of the saved record in slot order, each with the slot it was saved in.
+    std::vector<std::pair<int, InvenEntry>> savedItems() const;
 
     void onFrameArrived(int frame) override;
     void enterScreen(const ScreenRow& row);

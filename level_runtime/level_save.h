@@ -2,6 +2,7 @@
 // The record is a shared Value object: once bound, the board and the shell hold the same one.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -16,6 +17,8 @@ inline constexpr std::string_view kLabelnameKey = "labelname";
 inline constexpr std::string_view kTimeCountKey = "timeCount";
 inline constexpr std::string_view kHintnumKey = "hintnum";
 inline constexpr int kInventorySlots = 66;
+// The longest play a restored timeCount may hold (seconds); beyond it, or below 0, it reads 0.
+inline constexpr std::int64_t kMaxTimeCount = 100'000'000;
 
 // The board's save holder: `data` is the LevelSave, `clear` the board's `clean`.
 struct SharedObject {

@@ -1,5 +1,8 @@
 #include "level_runtime/save_description.h"
 
+#include <sstream>
+
+#include "engine/core/trace.h"
 #include "level_runtime/level_board.h"
 
 namespace level_runtime {
@@ -22,7 +25,15 @@ std::vector<SaveField> defaultSaveFields() {
         {std::string(kTimeCountKey), SaveMoment::EachSecond,
          [](const LevelBoard& b) { return engine::Value(b.state().timeCount); },
          [](LevelBoard& b, const engine::Value& v) {
-             b.state().timeCount = static_cast<int>(v.asInt());
+             // An edited or damaged record: a time outside any real play reads as none.
+             const double seconds = v.asNumber(0);
+             const bool inRange = seconds >= 0 && seconds <= static_cast<double>(kMaxTimeCount);
+             b.state().timeCount = inRange ? static_cast<int>(seconds) : 0;
+             if (inRange) return;
+             std::ostringstream line;
+             line << "level save: timeCount " << seconds << " is outside 0 to " << kMaxTimeCount
+                  << " s; read as 0";
+             engine::trace(line.str());
          }},
         {std::string(kHintnumKey),
          SaveMoment::Never,

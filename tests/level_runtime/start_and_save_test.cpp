@@ -1,8 +1,10 @@
 // "start", binding to the shell's record, save and restore.
 #include <algorithm>
+#include <map>
 #include <tuple>
 
 #include "engine/core/json.h"
+#include "engine/core/trace.h"
 #include "tests/level_runtime/level_fixture.h"
 
 namespace level_runtime::testing {
@@ -298,6 +300,219 @@ TEST_F(SaveDescription, AnAddedFieldIsWrittenAndRestoredAndAnOlderSaveRestoresTh
     expected.timeCount += 1;
     EXPECT_EQ(continueFrom(newer, withLangvar()), expected);
     EXPECT_EQ(state().langvar, 3);
+}
+
+}  // namespace
+}  // namespace level_runtime::testing
+
+namespace level_runtime::testing {
+namespace {
+
+// A board that counts its arrivals on "game".
+class CountingBoard : public LevelBoard {
+public:
+    using LevelBoard::LevelBoard;
+    int games = 0;
+
+protected:
+    void gameFrame() override {
+        ++games;
+        LevelBoard::gameFrame();
+    }
+};
+
+class EnteringPlay : public LevelTest {
+protected:
+    // Continue and the instructions' button both wait 200 ms before they enter "game".
+    void loadDelayed() {
+        BoardSettings s = testBoardSettings();
+        s.continueDelayMs = 200;
+        s.backDelayMs = 200;
+        load(s, testLevelContent(), [](const BoardSettings& bs, const LevelContent& c) {
+            return std::make_shared<CountingBoard>(bs, c);
+        });
+    }
+    int games() { return static_cast<CountingBoard&>(board()).games; }
+    // A saved game on "main1", where the paper still lies.
+    void savedOnMain1() {
+        freshSlot();
+        loadDelayed();
+        tap("playbtn");
+        tap("backbtn");
+        robot.advance(300);
+        tap("main1");
+        robot.advance(1000);
+        loadDelayed();
+    }
+};
+
+TEST_F(EnteringPlay, EveryWayIntoPlayEntersGameOnce) {
+    struct Case {
+        const char* name;
+        bool saved;
+        std::vector<const char*> presses;  // 50 ms apart, all within the delay
+        const char* screenAfter;
+        int games;
+    };
+    const Case cases[] = {
+        {"Continue twice", true, {"continuebtn", "continuebtn"}, "main1", 1},
+        {"Continue, then the popup's Continue",
+         true,
+         {"continuebtn", "playbtn", "sharedPopup.btnContinue"},
+         "main1",
+         1},
+        {"the popup's Continue twice",
+         true,
+         {"playbtn", "sharedPopup.btnContinue", "sharedPopup.btnContinue"},
+         "main1",
+         1},
+        {"Continue, then a new game from the popup",
+         true,
+         {"continuebtn", "playbtn", "sharedPopup.btnPlay"},
+         "inst",
+         0},
+        {"the instructions' button twice", false, {"playbtn", "backbtn", "backbtn"}, "main", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.saved) {
+            savedOnMain1();
+        } else {
+            freshSlot();
+            loadDelayed();
+        }
+        for (const char* press : c.presses) {
+            tap(press);
+            robot.advance(50);
+        }
+        robot.advance(1000);
+        EXPECT_EQ(screen(), c.screenAfter);
+        EXPECT_EQ(games(), c.games);
+        if (c.games == 0) continue;
+        const int before = state().timeCount;
+        robot.advance(3000);
+        EXPECT_EQ(state().timeCount, before + 3);  // one clock
+    }
+}
+
+TEST_F(EnteringPlay, ASecondContinueDoesNotRebuildTheScreenUnderAFlight) {
+    savedOnMain1();
+    tap("continuebtn");
+    robot.advance(150);
+    tap("continuebtn");
+    robot.advance(100);  // in play on "main1"; the second press would be due in 50 ms
+    ASSERT_EQ(screen(), "main1");
+    const engine::Point paper = robot.centerOf("root.gameMc.paper");
+    robot.tapAt(paper);
+    robot.advance(100);
+    robot.tapAt(paper);  // the paper flies: it is not on offer again
+    robot.advance(1000);
+    int papers = 0;
+    for (int k = 1; k <= kInventorySlots; ++k)
+        if (board().placed[static_cast<std::size_t>(k)] && slot(k).strName == "i2") ++papers;
+    EXPECT_EQ(papers, 1);
+    EXPECT_EQ(games(), 1);
+}
+
+}  // namespace
+}  // namespace level_runtime::testing
+
+namespace level_runtime::testing {
+namespace {
+
+class RestoredSave : public LevelTest {};
+
+engine::Value held(int kind, bool shown = true) {
+    return engine::Value::list({true, shown, kind, "i" + std::to_string(kind)});
+}
+
+TEST_F(RestoredSave, TheTimeIsBoundedAndTheStripPackedWithALineForEach) {
+    struct Case {
+        const char* name;
+        engine::Value timeCount;
+        std::map<int, engine::Value> inven;  // the other slots hold empty lists
+        int timeAfter;
+        std::vector<std::string> strip;  // tags of slots 1..n, all placed
+        std::vector<bool> shown;
+        int debugLines;
+    };
+    const Case cases[] = {
+        {"as the game writes it",
+         5000,
+         {{1, held(kKey)}, {2, held(kGem)}},
+         5000,
+         {"i1", "i3"},
+         {true, true},
+         0},
+        {"the longest play", 100'000'000, {}, 100'000'000, {}, {}, 0},
+        {"a time below 0", -5, {}, 0, {}, {}, 1},
+        {"a time past the longest play", std::int64_t{100'000'001}, {}, 0, {}, {}, 1},
+        {"a time too large for any whole number", 1e30, {}, 0, {}, {}, 1},
+        {"gaps before two entries",
+         0,
+         {{1, held(kKey)}, {3, held(kGem)}, {6, held(kSeed)}},
+         0,
+         {"i1", "i3", "i4"},
+         {true, true, true},
+         2},
+        {"a hidden item moved up stays hidden", 0, {{4, held(kGem, false)}}, 0, {"i3"}, {false}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Value record = engine::Value::object();
+        record.set("saved", "saved");
+        record.set("labelname", "main1");
+        record.set("timeCount", c.timeCount);
+        for (int k = 1; k <= kInventorySlots; ++k) {
+            const auto it = c.inven.find(k);
+            record.set(invenKey(k), it == c.inven.end() ? engine::Value::list() : it->second);
+        }
+        shell.slots.set("Game7", record);
+        engine::ScopedTraceCapture trace;
+        load();
+        tap("continuebtn");
+        robot.advance(40);
+        ASSERT_EQ(screen(), "main1");
+        EXPECT_EQ(state().timeCount, c.timeAfter);
+        int saveLines = 0;
+        for (const std::string& line : trace.lines())
+            saveLines += line.rfind("level save:", 0) == 0 ? 1 : 0;
+        EXPECT_EQ(saveLines, c.debugLines);
+        for (int k = 1; k <= kInventorySlots; ++k) {
+            SCOPED_TRACE("slot " + std::to_string(k));
+            const auto i = static_cast<std::size_t>(k - 1);
+            const bool filled = i < c.strip.size();
+            ASSERT_EQ(board().placed[static_cast<std::size_t>(k)], filled);
+            // The record holds the strip as it now stands, so a later pickup loses nothing.
+            if (!filled) {
+                EXPECT_FALSE(slot(k).visible());
+                EXPECT_EQ(save().get(invenKey(k)), engine::Value::list());
+                continue;
+            }
+            EXPECT_EQ(slot(k).strName, c.strip[i]);
+            EXPECT_EQ(slot(k).visible(), c.shown[i]);
+            EXPECT_EQ(save().get(invenKey(k)).at(3).asString(), c.strip[i]);
+        }
+    }
+}
+
+TEST_F(RestoredSave, APickupAfterPackingGoesBehindTheLastItem) {
+    engine::Value record = engine::Value::object();
+    record.set("saved", "saved");
+    record.set("labelname", "main1");
+    for (int k = 1; k <= kInventorySlots; ++k) record.set(invenKey(k), engine::Value::list());
+    record.set(invenKey(3), held(kGem));
+    shell.slots.set("Game7", record);
+    load();
+    tap("continuebtn");
+    robot.advance(40);
+    pickUp("paper");
+    revisit();
+    tap("continuebtn");
+    robot.advance(40);
+    EXPECT_EQ(slot(1).strName, "i3");
+    EXPECT_EQ(slot(2).strName, "i2");
+    EXPECT_FALSE(board().placed[3]);
 }
 
 }  // namespace
