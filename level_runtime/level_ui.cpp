@@ -172,7 +172,7 @@ void addLevelUi(engine::BehaviourRegistry& registry, const LevelUiClasses& class
                 [services, page = row.page] {
                     return services && page ? services->links.*page : std::string();
                 },
-                row.handCursor, "velmoClick");
+                row.handCursor, row.handler);
         });
     }
 }

@@ -84,6 +84,7 @@ struct LinkButtonRow {
     std::string className;
     std::string LinkPages::*page;
     bool handCursor = false;
+    std::string handler = "velmoClick";  // the click handler's name
 };
 
 // The level's class names of the controls ("" for a control the level does not have).

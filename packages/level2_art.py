@@ -8,8 +8,10 @@ The palette and rules are the shell's (assets/shell/README.md)."""
 import json
 import math
 import os
-import struct
-import wave
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tools", "shell-art"))
+from level_kit import board_controls, caption, pic, star_path, sym, text, wav as kit_wav  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, "level2")
@@ -86,15 +88,6 @@ def panel(w, h, fill=PARCH):
             f'stroke="{INK}" stroke-width="3"/>'
             f'<rect x="13" y="13" width="{w - 26}" height="{h - 30}" rx="8" fill="{fill}" '
             f'stroke="{INK}" stroke-width="2"/>' + studs)
-
-
-def star_path(cx, cy, r_out, r_in, points=5):
-    pts = []
-    for i in range(points * 2):
-        r = r_out if i % 2 == 0 else r_in
-        a = -math.pi / 2 + i * math.pi / points
-        pts.append(f"{cx + r * math.cos(a):.1f},{cy + r * math.sin(a):.1f}")
-    return "M" + " L".join(pts) + " Z"
 
 
 def shape(kind, cx, cy, s):
@@ -356,44 +349,10 @@ def widgets():
 
 
 def wav(name, notes, length=0.12):
-    os.makedirs(os.path.join(OUT, "sounds"), exist_ok=True)
-    rate = 22050
-    frames = bytearray()
-    for freq in notes:
-        n = int(rate * length)
-        for i in range(n):
-            env = min(1.0, i / 200) * (1 - i / n)
-            frames += struct.pack("<h", int(9000 * env * math.sin(2 * math.pi * freq * i / rate)))
-    with wave.open(os.path.join(OUT, "sounds", name + ".wav"), "wb") as w:
-        w.setnchannels(1)
-        w.setsampwidth(2)
-        w.setframerate(rate)
-        w.writeframes(bytes(frames))
+    kit_wav(os.path.join(OUT, "sounds"), name, notes, length)
 
 
 # ---- Symbols.
-def pic(name, x=0, y=0, frames=None, **extra):
-    p = {"picture": name, "x": x, "y": y}
-    if frames is not None:
-        p["frames"] = frames
-    p.update(extra)
-    return p
-
-
-def sym(name, symbol, x=0, y=0, frames=None, **extra):
-    p = {"name": name, "symbol": symbol, "x": x, "y": y}
-    if frames is not None:
-        p["frames"] = frames
-    p.update(extra)
-    return p
-
-
-def text(name, x, y, w, h, frames, size=20, color=WHITE, align="center", bold=False):
-    return {"name": name, "x": x, "y": y, "frames": frames,
-            "text": {"text": "", "size": size, "color": color, "align": align, "bold": bold,
-                     "width": w, "height": h}}
-
-
 def button(picture):
     return {"button": True, "children": [pic(picture)]}
 
@@ -425,33 +384,11 @@ def board():
         sym("safe", "Safe_2", 200, 70, ZOOM2),
         sym("hint1", "Hint_2", 40, 64, ZOOM2),
         sym("downbtn", "DownButton_2", 324, 422, [ZOOM1, ZOOM2]),
-        pic("topbar", frames=play),
-        text("txtObject", 200, 10, 300, 30, play, size=22, color=PARCH, bold=True),
-        text("timeText", 14, 10, 90, 30, play, size=22, color=WHITE, align="left"),
-        text("txtCoins", 146, 10, 70, 30, play, size=22, color=BRASS, align="left"),
-        sym("btnMute", "Mute_2", 584, 0, play, scale=0.9),
-        sym("pausebut", "PauseButton_2", 636, 0, play, scale=0.9),
-        pic("column", 700, 0, play),
-        sym("mcScrollbar", "ScrollBar_2", 703, 60, play),
-        sym("mcContent", "McContent_2", 716, 62, play),
-        sym("pauseMc", "PauseOverlay_2", 0, 0, play),
-        pic("bg_cong", frames=CONG),
-        text("score", 290, 228, 220, 44, CONG, size=34, color=BRASS, bold=True),
-        sym("playagnbtn", "RetryButton_2", 318, 296, CONG, scale=1.4),
-        sym("MainMeneumc", "HomeButton_2", 410, 296, CONG, scale=1.4),
-    ]
+    ] + board_controls("_2", play, CONG, PARCH, BRASS)
     return {"frames": CONG,
             "labels": {"start": START, "inst": INST, "game": GAME, "main": MAIN,
                        "zoom1": ZOOM1, "zoom2": ZOOM2, "cong": CONG},
             "children": children}
-
-
-def caption(row, plate, w, h, size, color):
-    c = {"caption": {"table": "captions", "row": row, "x": 0, "y": 8 if plate else 0,
-                     "text": {"size": size, "color": color, "align": "center", "bold": True,
-                              "width": w, "height": h, "wrap": not plate}}}
-    c["children"] = [pic(plate)] if plate else []
-    return c
 
 
 def symbols():

@@ -1,0 +1,87 @@
+"""The building blocks of the levels' art generators: placements of pictures, symbols and text
+fields, caption symbols, the star shape and the sounds. Shared by packages/level2_art.py and the
+generators in levels/."""
+import math
+import os
+import struct
+import wave
+
+WHITE = "#F4EFE3"
+
+
+def star_path(cx, cy, r_out, r_in, points=5, turn=0.0):
+    pts = []
+    for i in range(points * 2):
+        r = r_out if i % 2 == 0 else r_in
+        a = -math.pi / 2 + turn + i * math.pi / points
+        pts.append(f"{cx + r * math.cos(a):.1f},{cy + r * math.sin(a):.1f}")
+    return "M" + " L".join(pts) + " Z"
+
+
+def wav(folder, name, notes, length=0.12):
+    """A short tone per note, fading out: the levels' own sounds."""
+    os.makedirs(folder, exist_ok=True)
+    rate = 22050
+    frames = bytearray()
+    for freq in notes:
+        n = int(rate * length)
+        for i in range(n):
+            env = min(1.0, i / 200) * (1 - i / n)
+            frames += struct.pack("<h", int(9000 * env * math.sin(2 * math.pi * freq * i / rate)))
+    with wave.open(os.path.join(folder, name + ".wav"), "wb") as w:
+        w.setnchannels(1)
+        w.setsampwidth(2)
+        w.setframerate(rate)
+        w.writeframes(bytes(frames))
+
+
+def pic(name, x=0, y=0, frames=None, **extra):
+    p = {"picture": name, "x": x, "y": y}
+    if frames is not None:
+        p["frames"] = frames
+    p.update(extra)
+    return p
+
+
+def sym(name, symbol, x=0, y=0, frames=None, **extra):
+    p = {"name": name, "symbol": symbol, "x": x, "y": y}
+    if frames is not None:
+        p["frames"] = frames
+    p.update(extra)
+    return p
+
+
+def text(name, x, y, w, h, frames, size=20, color=WHITE, align="center", bold=False):
+    return {"name": name, "x": x, "y": y, "frames": frames,
+            "text": {"text": "", "size": size, "color": color, "align": align, "bold": bold,
+                     "width": w, "height": h}}
+
+
+def caption(row, plate, w, h, size, color):
+    """A caption of the table "captions" over a plate picture (or wrapped, without one)."""
+    c = {"caption": {"table": "captions", "row": row, "x": 0, "y": 8 if plate else 0,
+                     "text": {"size": size, "color": color, "align": "center", "bold": True,
+                              "width": w, "height": h, "wrap": not plate}}}
+    c["children"] = [pic(plate)] if plate else []
+    return c
+
+
+def board_controls(suffix, play, cong, name_color, coin_color):
+    """The board's controls over every play frame (top bar, texts, mute and pause, the strip and
+    its scroll bar, the pause overlay) and the end screen's, with the level's class suffix."""
+    return [
+        pic("topbar", frames=play),
+        text("txtObject", 200, 10, 300, 30, play, size=22, color=name_color, bold=True),
+        text("timeText", 14, 10, 90, 30, play, size=22, color=WHITE, align="left"),
+        text("txtCoins", 146, 10, 70, 30, play, size=22, color=coin_color, align="left"),
+        sym("btnMute", "Mute" + suffix, 584, 0, play, scale=0.9),
+        sym("pausebut", "PauseButton" + suffix, 636, 0, play, scale=0.9),
+        pic("column", 700, 0, play),
+        sym("mcScrollbar", "ScrollBar" + suffix, 703, 60, play),
+        sym("mcContent", "McContent" + suffix, 716, 62, play),
+        sym("pauseMc", "PauseOverlay" + suffix, 0, 0, play),
+        pic("bg_cong", frames=cong),
+        text("score", 290, 228, 220, 44, cong, size=34, color=coin_color, bold=True),
+        sym("playagnbtn", "RetryButton" + suffix, 318, 296, cong, scale=1.4),
+        sym("MainMeneumc", "HomeButton" + suffix, 410, 296, cong, scale=1.4),
+    ]
