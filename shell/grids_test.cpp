@@ -99,7 +99,7 @@ TEST_F(Grids, EachGridRemembersItsPageAcrossVisitsAndLevels) {
     toGrid("b3");
     tap("nextBtn");
     tap("nextBtn");
-    EXPECT_EQ(mc().Fframe3, 3);
+    EXPECT_EQ(mc().grids().Fframe3, 3);
     tap("mainMenu.MainMeneumc");
     tap("b1");
     EXPECT_EQ(page(), 1) << "the other grids keep their own page";
@@ -178,7 +178,7 @@ TEST_F(Grids, AChosenLevelGetsItsPackageAddressAndTheLoadingPage) {
         EXPECT_TRUE(robot.get("shell.loadTxt").visible());
         EXPECT_EQ(robot.label("shell.loadTxt"), "english");
         mc().gotoAndStop("levelselect");
-        mc().Fframe2 = mc().Fframe3 = mc().Fframe4 = 1;
+        mc().grids().Fframe2 = mc().grids().Fframe3 = mc().grids().Fframe4 = 1;
     }
 }
 

@@ -96,6 +96,10 @@ void ShellMc::storeData1(engine::Value levelSave) {
     writeRecord();
 }
 
+bool ShellMc::levelCompleted(int n) const {
+    return sharedobj.data.boolAt("Game" + std::to_string(n));
+}
+
 bool ShellMc::writeRecord() {
     // A failed write keeps the old file and this record; the next write tries again.
     return context_.progressFile.write(sharedobj3);

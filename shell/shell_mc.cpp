@@ -5,7 +5,7 @@
 
 #include "engine/display/text_field.h"
 #include "level_runtime/language_names.h"
-#include "shell/grids.h"
+#include "shell/grid_screens.h"
 
 namespace shell {
 
@@ -13,14 +13,15 @@ using level_runtime::kLanguageCount;
 using level_runtime::kLanguageNames;
 using level_runtime::makeLanguageArray;
 
-ShellMc::ShellMc(ShellContext& context) : context_(context) {
+ShellMc::ShellMc(ShellContext& context)
+    : context_(context), grids_(std::make_unique<GridScreens>(*this)) {
     resetFields();
     addFrameScript(1, [this] { startUp(); });
     addFrameScript(2, [this] { languageScreen(); });
     addFrameScript(4, [this] { seriesScreen(); });
-    addFrameScript(6, [this] { gridScreen(kGridSeries1); });
-    addFrameScript(7, [this] { gridScreen(kGridSeries50); });
-    addFrameScript(8, [this] { gridScreen(kGridSeries29); });
+    addFrameScript(6, [this] { grids_->arrive(kGridSeries1); });
+    addFrameScript(7, [this] { grids_->arrive(kGridSeries50); });
+    addFrameScript(8, [this] { grids_->arrive(kGridSeries29); });
     addFrameScript(10, [this] { loadingPage(); });
 }
 

@@ -14,6 +14,7 @@
 #include "engine/core/handle.h"
 #include "engine/core/value.h"
 #include "engine/display/clip.h"
+#include "shell/grid_screens.h"
 #include "shell/hosted_level.h"
 #include "shell/shell_context.h"
 
@@ -28,7 +29,6 @@ class LevelRoot;
 
 namespace shell {
 
-struct GridDef;
 class LevelHost;
 class PackageLoader;
 struct LevelHosting;
@@ -53,7 +53,6 @@ public:
 
     // --- Fields (start values as the start-up sequence sets them) ---
     std::string urlstr;
-    int Fframe2 = 1, Fframe3 = 1, Fframe4 = 1;
     std::string currentLevel = "levelselect";
     std::string languge = "english";
     std::vector<std::string> LanguageArray;
@@ -200,7 +199,8 @@ public:
     // The time service's answer as whole seconds: 0 unless it reads as a number.
     static std::int64_t secondsInAnswer(std::string_view body);
 
-    // --- Grids ---
+    // --- Grids (grid_screens.cpp; the handlers under the game's names in grids.cpp) ---
+    GridScreens& grids() const { return *grids_; }
     void nextFun1();
     void nextFun2();
     void nextFun3();
@@ -266,13 +266,8 @@ private:
     void loadingPage();
     void showPopup();
 
-    void gridScreen(const GridDef& grid);
-    void turnPage(const GridDef& grid, int step);
-    void checkPaging(const GridDef& grid);
-    void chooseLevel(const GridDef& grid, const engine::DisplayObject* target);
-    int& pageMemory(const GridDef& grid);
-
     ShellContext& context_;
+    std::unique_ptr<GridScreens> grids_;
     std::array<engine::Value, kLevelSlots + 1> games_;  // index 0 unused
     std::array<bool, kLevelSlots + 1> walkthroughEnabled_{};
     HostedLevelFinder findHostedLevel_;

@@ -19,7 +19,7 @@ constexpr double kIdleThresholdSeconds = 40;
 void ShellMc::startUp() {
     stop();
     urlstr.clear();
-    Fframe2 = Fframe3 = Fframe4 = 1;
+    grids().Fframe2 = grids().Fframe3 = grids().Fframe4 = 1;
     currentLevel = "levelselect";
     if (engine::DisplayObject* title = child("Titlecontinue34"))
         title->addEventListener(engine::events::kMouseDown, "startFFun",

@@ -34,9 +34,9 @@ TEST_F(StartUp, TheTitleScreenWaitsWithTheFieldsAtTheirStartValues) {
     EXPECT_FALSE(robot.get("shell.LoaderAnim").visible());
     EXPECT_FALSE(robot.get("shell.popupMc").visible());
     EXPECT_EQ(s.urlstr, "");
-    EXPECT_EQ(s.Fframe2, 1);
-    EXPECT_EQ(s.Fframe3, 1);
-    EXPECT_EQ(s.Fframe4, 1);
+    EXPECT_EQ(s.grids().Fframe2, 1);
+    EXPECT_EQ(s.grids().Fframe3, 1);
+    EXPECT_EQ(s.grids().Fframe4, 1);
     EXPECT_EQ(s.currentLevel, "levelselect");
     EXPECT_EQ(s.languge, "english");
     ASSERT_EQ(s.LanguageArray.size(), 21u);
