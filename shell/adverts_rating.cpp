@@ -41,7 +41,7 @@ void ShellMc::displayIncentivizedAd() {
 }
 
 void ShellMc::doWatchVideoAction() {
-    WatchVideoSuccess();
+    coins_->WatchVideoSuccess();
 }
 
 void ShellMc::createRatingPrompt() {

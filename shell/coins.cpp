@@ -5,23 +5,24 @@
 #include <string>
 
 #include "engine/display/text_field.h"
+#include "shell/coin_economy.h"
 #include "shell/shell_mc.h"
 
 namespace shell {
 
-void ShellMc::updateCoins() {
+void CoinEconomy::updateCoins() {
     if (auto text = txtCoins_EarnCoins.lock()) text->setText(std::to_string(totalCoins));
-    sharedobj3.set("tcoin", totalCoins);
-    storeData1();
+    shell_.sharedobj3.set("tcoin", totalCoins);
+    shell_.storeData1();
     CoinFun();
 }
 
-void ShellMc::CoinFun() {
-    if (auto* text = dynamic_cast<engine::TextField*>(child("coinTxt")))
+void CoinEconomy::CoinFun() {
+    if (auto* text = dynamic_cast<engine::TextField*>(shell_.child("coinTxt")))
         text->setText(std::to_string(totalCoins));
 }
 
-void ShellMc::checkYouHaveEnoughCoins() {
+void CoinEconomy::checkYouHaveEnoughCoins() {
     updateCoins();
     if (selectedState != SKIP_PUZZLE_EARN_COINS) return;
     updateCoinsSkipPuzzle();
@@ -32,28 +33,28 @@ void ShellMc::checkYouHaveEnoughCoins() {
     }
 }
 
-void ShellMc::addCoins(std::int64_t amount) {
+void CoinEconomy::addCoins(std::int64_t amount) {
     if (__builtin_add_overflow(totalCoins, amount, &totalCoins))
         totalCoins = std::numeric_limits<std::int64_t>::max();
 }
 
-void ShellMc::WatchVideoSuccess() {
+void CoinEconomy::WatchVideoSuccess() {
     addCoins(WATCH_VIDEO_COINS);
     checkYouHaveEnoughCoins();
 }
 
-void ShellMc::FBShareSuccess() {
+void CoinEconomy::FBShareSuccess() {
     // One share pays once: a second "finished" from the dialog pays nothing.
     if (!isFacebookAvaiable) return;
     isFacebookAvaiable = false;
-    sharedobj3.set("isFacebookAvaiable", false);
-    storeData1();
+    shell_.sharedobj3.set("isFacebookAvaiable", false);
+    shell_.storeData1();
     checkALLOffers();
     addCoins(FB_SHARE_COINS);
     checkYouHaveEnoughCoins();
 }
 
-void ShellMc::setUpCoinEconomy() {
+void CoinEconomy::setUpCoinEconomy() {
     takeEarnCoinPanel();
     resetGiftTimeFields();
     takeSkipPuzzlePanel();

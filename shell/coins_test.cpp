@@ -53,7 +53,7 @@ TEST_F(EarnCoins, TheVideoOfferAsksForAnAdvertAndEachRewardPaysTen) {
     for (int reward = 1; reward <= 4; ++reward) {
         const int writesBefore = writes();
         rewardVideo();
-        EXPECT_EQ(mc().totalCoins, 10 * reward);
+        EXPECT_EQ(mc().coins().totalCoins, 10 * reward);
         EXPECT_EQ(writes(), writesBefore + 1);
     }
     EXPECT_EQ(textOf("mcEarnCoins.txtCoins"), "40");
@@ -70,7 +70,7 @@ TEST_F(EarnCoins, AGainOnATotalAtTheTopOfSixtyFourBitsStaysAtTheTop) {
     openPanel();
     tap("mcEarnCoins.mcWatchVideo");
     rewardVideo();
-    EXPECT_EQ(mc().totalCoins, kTop);
+    EXPECT_EQ(mc().coins().totalCoins, kTop);
     EXPECT_EQ(file().get("tcoin"), Value(kTop));
 }
 
@@ -83,13 +83,13 @@ TEST_F(EarnCoins, TheSharePaysFiftyOnceThenTheOfferIsUsedUpAlsoAfterARestart) {
     EXPECT_EQ(social.log.count("share"), 1u) << "a signed-in press opens the dialog";
     const int writesBefore = writes();
     mc().doFacebookAction();
-    EXPECT_EQ(mc().totalCoins, 50);
+    EXPECT_EQ(mc().coins().totalCoins, 50);
     EXPECT_EQ(writes(), writesBefore + 2) << "the flag is written before the coins";
     EXPECT_EQ(file().get("isFacebookAvaiable"), Value(false));
     EXPECT_EQ(frameOf("mcEarnCoins.mcFBShare"), 2);
 
     mc().doFacebookAction();
-    EXPECT_EQ(mc().totalCoins, 50) << "a second finished dialog pays nothing";
+    EXPECT_EQ(mc().coins().totalCoins, 50) << "a second finished dialog pays nothing";
     tap("mcEarnCoins.mcFBShare");
     EXPECT_EQ(social.log.count("share"), 1u) << "the used offer ignores presses";
 
@@ -99,7 +99,7 @@ TEST_F(EarnCoins, TheSharePaysFiftyOnceThenTheOfferIsUsedUpAlsoAfterARestart) {
     EXPECT_EQ(frameOf("mcEarnCoins.mcFBShare"), 2);
     tap("mcEarnCoins.mcFBShare");
     EXPECT_EQ(social.log.count("share"), 1u);
-    EXPECT_EQ(mc().totalCoins, 50);
+    EXPECT_EQ(mc().coins().totalCoins, 50);
 }
 
 TEST_F(EarnCoins, ThePromotionButtonOpensThePromotionPage) {
@@ -118,7 +118,7 @@ TEST_F(EarnCoins, ClosingHidesThePanelAndItStopsListening) {
     EXPECT_FALSE(panelShown());
     EXPECT_FALSE(robot.get("shell.mcEarnCoins")
                      .hasEventListener(engine::events::kMouseDown, "earnCoinsActivity"));
-    EXPECT_EQ(mc().selectedState, ShellMc::JUST_EARN_COINS);
+    EXPECT_EQ(mc().coins().selectedState, ShellMc::JUST_EARN_COINS);
 }
 
 TEST_F(EarnCoins, APressOnAPictureInsideTheBoxCountsAsTheBox) {
@@ -129,7 +129,7 @@ TEST_F(EarnCoins, APressOnAPictureInsideTheBoxCountsAsTheBox) {
     const engine::DisplayObject* reached = robot.tapAt(at);
     ASSERT_NE(reached, &robot.get("shell.mcEarnCoins.mcGiftBox")) << "the press lands inside";
     EXPECT_EQ(timeRequests().size(), 1u) << "the box's opening asked for the time";
-    EXPECT_TRUE(mc().isGiftOpenTime);
+    EXPECT_TRUE(mc().coins().isGiftOpenTime);
     EXPECT_TRUE(shown("LoaderAnim"));
 }
 
@@ -159,7 +159,7 @@ TEST_F(EarnCoins, APopupLeftOpenShowsAgainWhenThePanelReopens) {
     openPanel();
     tap("mcEarnCoins.mcGiftBox");
     ASSERT_TRUE(shown("mcEarnCoins.mcGiftNotFound"));
-    mc().showCoinsPanel(false);
+    mc().coins().showCoinsPanel(false);
     openPanel();
     EXPECT_TRUE(shown("mcEarnCoins.mcGiftNotFound"));
 }
@@ -169,9 +169,11 @@ TEST_F(EarnCoins, TheSeriesScreenTakesThePanelsPartsAndSelectsTheCaptionsLanguag
     toLanguageScreen();
     chooseLanguage(5);
     tap("Titlecontinue");
-    EXPECT_EQ(mc().txtCoins_EarnCoins.lock().get(), &robot.get("shell.mcEarnCoins.txtCoins"));
-    EXPECT_EQ(mc().btnFBShare.lock().get(), &robot.get("shell.mcEarnCoins.mcFBShare.btnFBShare"));
-    EXPECT_EQ(mc().mcGiftBox.lock().get(), &robot.get("shell.mcEarnCoins.mcGiftBox"));
+    EXPECT_EQ(mc().coins().txtCoins_EarnCoins.lock().get(),
+              &robot.get("shell.mcEarnCoins.txtCoins"));
+    EXPECT_EQ(mc().coins().btnFBShare.lock().get(),
+              &robot.get("shell.mcEarnCoins.mcFBShare.btnFBShare"));
+    EXPECT_EQ(mc().coins().mcGiftBox.lock().get(), &robot.get("shell.mcEarnCoins.mcGiftBox"));
     EXPECT_EQ(robot.label("shell.mcEarnCoins.dtxt"), mc().languge);
     EXPECT_EQ(robot.label("shell.mcEarnCoins.mcGiftNotFound.txt"), mc().languge);
     EXPECT_NE(mc().languge, "english");
@@ -180,8 +182,8 @@ TEST_F(EarnCoins, TheSeriesScreenTakesThePanelsPartsAndSelectsTheCaptionsLanguag
 TEST_F(EarnCoins, UpdateCoinsBeforeTheSeriesScreenWritesButTouchesNoPanel) {
     putRecord(12, true, 0);
     start();
-    EXPECT_FALSE(mc().txtCoins_EarnCoins.lock());
-    mc().totalCoins = 13;
+    EXPECT_FALSE(mc().coins().txtCoins_EarnCoins.lock());
+    mc().coins().totalCoins = 13;
     const int writesBefore = writes();
     mc().updateCoins();
     EXPECT_EQ(writes(), writesBefore + 1);

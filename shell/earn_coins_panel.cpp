@@ -5,6 +5,7 @@
 #include "engine/core/trace.h"
 #include "engine/display/events.h"
 #include "engine/display/text_field.h"
+#include "shell/coin_economy.h"
 #include "shell/shell_mc.h"
 
 namespace shell {
@@ -26,8 +27,8 @@ void selectLanguage(engine::DisplayObject* caption, const std::string& language)
 
 }  // namespace
 
-void ShellMc::takeEarnCoinPanel() {
-    engine::Container* panel = containerAt(kPanel);
+void CoinEconomy::takeEarnCoinPanel() {
+    engine::Container* panel = shell_.containerAt(kPanel);
     if (!panel) return;
     txtCoins_EarnCoins = handleTo<engine::TextField>(panel->child("txtCoins"));
     btnClose_EarnCoins = handleTo<engine::DisplayObject>(panel->child("btnClose"));
@@ -36,11 +37,11 @@ void ShellMc::takeEarnCoinPanel() {
     mcWatchVideo = handleTo<engine::DisplayObject>(panel->child("mcWatchVideo"));
     btnGetPromoCode = handleTo<engine::DisplayObject>(panel->child("btnGetPromoCode"));
     btnFBShare = handleTo<engine::DisplayObject>(panel->find("mcFBShare.btnFBShare"));
-    selectLanguage(panel->child("dtxt"), languge);
-    selectLanguage(panel->find("mcGiftNotFound.txt"), languge);
+    selectLanguage(panel->child("dtxt"), shell_.languge);
+    selectLanguage(panel->find("mcGiftNotFound.txt"), shell_.languge);
 }
 
-void ShellMc::earnCoins(int state) {
+void CoinEconomy::earnCoins(int state) {
     selectedState = state;
     showCoinsPanel(true);
     checkALLOffers();
@@ -48,12 +49,12 @@ void ShellMc::earnCoins(int state) {
     updateCoins();
 }
 
-void ShellMc::onEarnFun() {
+void CoinEconomy::onEarnFun() {
     earnCoins(JUST_EARN_COINS);
 }
 
-void ShellMc::showCoinsPanel(bool show) {
-    engine::DisplayObject* panel = child(kPanel);
+void CoinEconomy::showCoinsPanel(bool show) {
+    engine::DisplayObject* panel = shell_.child(kPanel);
     if (!panel) return;
     panel->setVisible(show);
     if (show) {
@@ -63,13 +64,13 @@ void ShellMc::showCoinsPanel(bool show) {
     }
 }
 
-void ShellMc::addEarnCoinPanel() {
-    if (engine::DisplayObject* panel = child(kPanel))
+void CoinEconomy::addEarnCoinPanel() {
+    if (engine::DisplayObject* panel = shell_.child(kPanel))
         panel->addEventListener(engine::events::kMouseDown, kPanelHandler,
                                 [this](engine::Event& e) { earnCoinsActivity(e); });
 }
 
-void ShellMc::checkALLOffers() {
+void CoinEconomy::checkALLOffers() {
     // A box showing its opening is left alone: the opening books its own coins at its end.
     if (auto box = mcGiftBox.lock(); box && box->currentFrame() != 3) {
         box->gotoAndStop(isGiftBoxAvaiable ? 1 : 2);
@@ -82,10 +83,10 @@ void ShellMc::checkALLOffers() {
     }
 }
 
-ShellMc::EarnControl ShellMc::earnControlOf(const engine::DisplayObject* target) const {
-    const engine::DisplayObject* panel = child(kPanel);
-    const engine::DisplayObject* popups[] = {find("mcEarnCoins.mcGiftNotFound"),
-                                             find("mcEarnCoins.mcSeverNotConnect")};
+CoinEconomy::EarnControl CoinEconomy::earnControlOf(const engine::DisplayObject* target) const {
+    const engine::DisplayObject* panel = shell_.child(kPanel);
+    const engine::DisplayObject* popups[] = {shell_.find("mcEarnCoins.mcGiftNotFound"),
+                                             shell_.find("mcEarnCoins.mcSeverNotConnect")};
     const struct {
         engine::DisplayObject* object;
         EarnControl control;
@@ -104,23 +105,23 @@ ShellMc::EarnControl ShellMc::earnControlOf(const engine::DisplayObject* target)
     return EarnControl::None;
 }
 
-void ShellMc::earnCoinsActivity(engine::Event& event) {
+void CoinEconomy::earnCoinsActivity(engine::Event& event) {
     switch (earnControlOf(event.target)) {
         case EarnControl::GiftBox: {
             auto box = mcGiftBox.lock();
             if (!box || box->currentFrame() == 3) return;
             if (isGiftBoxAvaiable) {
                 doGiftBoxAction();
-            } else if (engine::DisplayObject* note = find("mcEarnCoins.mcGiftNotFound")) {
+            } else if (engine::DisplayObject* note = shell_.find("mcEarnCoins.mcGiftNotFound")) {
                 note->setVisible(true);
             }
             return;
         }
         case EarnControl::Share:
-            if (isFacebookAvaiable) postFun();
+            if (isFacebookAvaiable) shell_.postFun();
             return;
         case EarnControl::WatchVideo:
-            displayIncentivizedAd();
+            shell_.displayIncentivizedAd();
             return;
         case EarnControl::PromoCode:
             doPromoCodeAction();
@@ -134,8 +135,9 @@ void ShellMc::earnCoinsActivity(engine::Event& event) {
     }
 }
 
-void ShellMc::doPromoCodeAction() {
-    if (context_.browser) context_.browser->openPage(context_.settings.promotionPage);
+void CoinEconomy::doPromoCodeAction() {
+    if (shell_.context().browser)
+        shell_.context().browser->openPage(shell_.context().settings.promotionPage);
 }
 
 Symbol69copy4_270::Symbol69copy4_270() {

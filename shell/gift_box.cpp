@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "engine/core/trace.h"
+#include "shell/coin_economy.h"
 #include "shell/shell_mc.h"
 
 namespace shell {
@@ -47,62 +48,62 @@ tfvgdchgcopy_220::tfvgdchgcopy_220() {
     });
 }
 
-void ShellMc::doGiftBoxAction() {
+void CoinEconomy::doGiftBoxAction() {
     engine::Clip* box = mcGiftBox.lock().get();
     if (!box || box->currentFrame() != 1) {
-        stopanim();
+        shell_.stopanim();
         return;
     }
     // A second press while the first opening waits for the time service would open twice.
     if (openingPending()) return;
-    startanim();
+    shell_.startanim();
     getGiftOpenTime();
 }
 
-void ShellMc::openGift() {
+void CoinEconomy::openGift() {
     engine::Clip* box = mcGiftBox.lock().get();
     if (!box || box->currentFrame() != 1) return;
-    const int roll = giftRoll(context_.random ? context_.random->uniform() : 0.0);
+    const int roll = giftRoll(shell_.context().random ? shell_.context().random->uniform() : 0.0);
     const GiftDraw gift = giftForRoll(roll);
     randNo1 = gift.coins;
     GetId = gift.picture;
     box->gotoAndStop(3);
 }
 
-void ShellMc::boxcoiFin() {
+void CoinEconomy::boxcoiFin() {
     if (engine::Clip* box = mcGiftBox.lock().get())
         if (auto* amount = dynamic_cast<engine::Clip*>(box->find("mcGiftBox.coinNo")))
             amount->gotoAndStop(GetId);
 }
 
-void ShellMc::FinboxFun() {
+void CoinEconomy::FinboxFun() {
     if (engine::Clip* box = mcGiftBox.lock().get()) box->gotoAndStop(2);
     getCoinFromGiftBox(randNo1);
 }
 
-void ShellMc::getCoinFromGiftBox(int amount) {
+void CoinEconomy::getCoinFromGiftBox(int amount) {
     addCoins(amount);
     isGiftBoxAvaiable = false;
-    sharedobj3.set("isGiftBoxAvaiable", false);
-    storeData1();
+    shell_.sharedobj3.set("isGiftBoxAvaiable", false);
+    shell_.storeData1();
     checkALLOffers();
     checkYouHaveEnoughCoins();
 }
 
-void ShellMc::giftAvailable() {
+void CoinEconomy::giftAvailable() {
     engine::Clip* box = mcGiftBox.lock().get();
     // The opening under way books its own coins; turning the box back now would lose them.
     if (box && box->currentFrame() == 3) return;
     isGiftBoxAvaiable = true;
-    sharedobj3.set("isGiftBoxAvaiable", true);
-    storeData1();
+    shell_.sharedobj3.set("isGiftBoxAvaiable", true);
+    shell_.storeData1();
     if (box) {
         box->gotoAndStop(1);
         box->setMouseChildren(true);
     }
 }
 
-void ShellMc::checkWaitTimeEnded() {
+void CoinEconomy::checkWaitTimeEnded() {
     // Both times come from outside (the answer, the progress file): a wait too long for 64 bits
     // is the longest one, not a wrapped number.
     std::int64_t waited = 0;
@@ -112,8 +113,8 @@ void ShellMc::checkWaitTimeEnded() {
     if (waited >= std::int64_t{totalWaitTime} * 60) giftAvailable();
 }
 
-void ShellMc::serverNotConnecting() {
-    if (engine::DisplayObject* popup = find("mcEarnCoins.mcSeverNotConnect"))
+void CoinEconomy::serverNotConnecting() {
+    if (engine::DisplayObject* popup = shell_.find("mcEarnCoins.mcSeverNotConnect"))
         popup->setVisible(true);
 }
 

@@ -59,7 +59,7 @@ TEST(TimeAnswer, ReadsWholeSecondsAndCountsAnythingElseAsZero) {
                  {"nan", 0}};
     for (const auto& row : kRows) {
         SCOPED_TRACE(row.body);
-        EXPECT_EQ(ShellMc::secondsInAnswer(row.body), row.seconds);
+        EXPECT_EQ(CoinEconomy::secondsInAnswer(row.body), row.seconds);
     }
 }
 
@@ -82,9 +82,9 @@ TEST_F(GiftBox, AnOnlineOpeningStoresTheAnswerShowsTheAmountAndBooksTheDraw) {
     EXPECT_FALSE(shown("LoaderAnim"));
     EXPECT_EQ(file().get("numLastGiftOpenTime"), Value(kT));
     EXPECT_EQ(boxFrame(), 3);
-    EXPECT_TRUE(mc().isGiftBoxAvaiable) << "an online opening is booked at its end";
-    EXPECT_EQ(mc().randNo1, 150);
-    EXPECT_EQ(mc().GetId, 7);
+    EXPECT_TRUE(mc().coins().isGiftBoxAvaiable) << "an online opening is booked at its end";
+    EXPECT_EQ(mc().coins().randNo1, 150);
+    EXPECT_EQ(mc().coins().GetId, 7);
 
     robot.ticks(69);
     EXPECT_EQ(frameOf("mcEarnCoins.mcGiftBox.mcGiftBox"), 71);
@@ -94,9 +94,9 @@ TEST_F(GiftBox, AnOnlineOpeningStoresTheAnswerShowsTheAmountAndBooksTheDraw) {
     EXPECT_EQ(frameOf("mcEarnCoins.mcGiftBox.mcGiftBox.coinNo"), 7) << "frame 72 shows the amount";
     robot.ticks(80);
     EXPECT_EQ(frameOf("mcEarnCoins.mcGiftBox.mcGiftBox"), 152);
-    EXPECT_EQ(mc().totalCoins, 0);
+    EXPECT_EQ(mc().coins().totalCoins, 0);
     robot.ticks(1);
-    EXPECT_EQ(mc().totalCoins, 150) << "frame 153 books the draw";
+    EXPECT_EQ(mc().coins().totalCoins, 150) << "frame 153 books the draw";
     EXPECT_EQ(boxFrame(), 2);
     EXPECT_EQ(file().get("tcoin"), Value(150));
     EXPECT_EQ(file().get("isGiftBoxAvaiable"), Value(false));
@@ -114,7 +114,7 @@ TEST_F(GiftBox, AnOfflineOpeningNeverOpenedBeforeRecordsTheBaseTimeAndStillGives
     EXPECT_EQ(file().get("isGiftBoxAvaiable"), Value(false));
     EXPECT_EQ(file().get("numLastGiftOpenTime"), Value(1505280714));
     playOpening();
-    EXPECT_EQ(mc().totalCoins, 100);
+    EXPECT_EQ(mc().coins().totalCoins, 100);
     failTime();
     EXPECT_TRUE(shown("mcEarnCoins.mcSeverNotConnect")) << "the check after the booking fails";
 }
@@ -156,13 +156,13 @@ TEST_F(GiftBox, ACheckMakesTheGiftReadyOnceADayHasPassed) {
     openPanelOnSeries();
     answerTime(kT + kDay - 1);
     EXPECT_EQ(boxFrame(), 2);
-    EXPECT_FALSE(mc().isGiftBoxAvaiable);
+    EXPECT_FALSE(mc().coins().isGiftBoxAvaiable);
     tap("mcEarnCoins.btnClose");
     openPanel();
     const int writesBefore = writes();
     answerTime(kT + kDay);
     EXPECT_EQ(boxFrame(), 1);
-    EXPECT_TRUE(mc().isGiftBoxAvaiable);
+    EXPECT_TRUE(mc().coins().isGiftBoxAvaiable);
     EXPECT_EQ(writes(), writesBefore + 1);
     EXPECT_EQ(file().get("isGiftBoxAvaiable"), Value(true));
 }
@@ -185,7 +185,7 @@ TEST_F(GiftBox, AFailedCheckShowsTheServerPopupAndReconnectAsksAgain) {
     tap("mcEarnCoins.mcSeverNotConnect.reconnectBtn");
     EXPECT_TRUE(shown("LoaderAnim"));
     ASSERT_EQ(timeRequests().size(), 2u);
-    EXPECT_TRUE(mc().isCheckingTime);
+    EXPECT_TRUE(mc().coins().isCheckingTime);
     failTime();
     EXPECT_TRUE(shown("mcEarnCoins.mcSeverNotConnect"));
     tap("mcEarnCoins.mcSeverNotConnect.reconnectBtn");
@@ -199,8 +199,8 @@ TEST_F(GiftBox, PressesWhileTheOpeningWaitsForTheServiceStartNoSecondOpening) {
     openPanelOnSeries();
     pressBox();
     pressBox();  // the busy animation is over the panel now
-    mc().doGiftBoxAction();
-    mc().doGiftBoxAction();
+    mc().coins().doGiftBoxAction();
+    mc().coins().doGiftBoxAction();
     EXPECT_EQ(timeRequests().size(), 1u);
     answerTime(kT);
     EXPECT_EQ(boxFrame(), 3);
@@ -229,9 +229,9 @@ TEST_F(GiftBox, AnAnswerToAReplacedRequestIsDropped) {
     fakeWeb.fail(opening, engine::RequestError{"late", 0});
     fakeWeb.answer(opening, std::to_string(kT + 2 * kDay));
     robot.ticks(1);
-    EXPECT_EQ(mc().numLastGiftOpenTime, kT) << "neither the late failure nor answer counts";
+    EXPECT_EQ(mc().coins().numLastGiftOpenTime, kT) << "neither the late failure nor answer counts";
     EXPECT_EQ(boxFrame(), 1);
-    EXPECT_TRUE(mc().isGiftBoxAvaiable);
+    EXPECT_TRUE(mc().coins().isGiftBoxAvaiable);
     EXPECT_FALSE(shown("mcEarnCoins.mcSeverNotConnect"));
     answerTime(kT + 30);
     EXPECT_FALSE(shown("LoaderAnim"));
@@ -257,12 +257,12 @@ TEST_F(GiftBox, AnAnswerToAReplacedRequestIsDroppedEvenWhenTheBackEndStillDelive
     stubborn.answer(opening, std::to_string(kT + 2 * kDay));
     stubborn.fail(opening, engine::RequestError{"late", 0});
     robot.ticks(1);
-    EXPECT_EQ(mc().numLastGiftOpenTime, kT);
+    EXPECT_EQ(mc().coins().numLastGiftOpenTime, kT);
     EXPECT_EQ(boxFrame(), 1);
     EXPECT_FALSE(shown("mcEarnCoins.mcSeverNotConnect"));
     stubborn.answer(stubborn.requests().back().id, std::to_string(kT + 30));
     robot.ticks(1);
-    EXPECT_EQ(mc().numCurrentTime, kT + 30) << "the newest request is still answered";
+    EXPECT_EQ(mc().coins().numCurrentTime, kT + 30) << "the newest request is still answered";
 }
 
 TEST_F(GiftBox, AnAnswerAfterTheSeriesScreenWasEnteredAgainChangesNothing) {
@@ -270,11 +270,11 @@ TEST_F(GiftBox, AnAnswerAfterTheSeriesScreenWasEnteredAgainChangesNothing) {
     pressBox();
     mc().gotoAndStop("g2");
     mc().gotoAndStop("levelselect");
-    EXPECT_FALSE(mc().isGiftOpenTime);
+    EXPECT_FALSE(mc().coins().isGiftOpenTime);
     answerTime(kT);
-    EXPECT_EQ(mc().numLastGiftOpenTime, 0);
+    EXPECT_EQ(mc().coins().numLastGiftOpenTime, 0);
     EXPECT_EQ(boxFrame(), 1);
-    EXPECT_EQ(mc().numCurrentTime, kT);
+    EXPECT_EQ(mc().coins().numCurrentTime, kT);
 }
 
 TEST_F(GiftBox, ReopeningThePanelDuringAnOfflineOpeningLeavesTheOpeningToBookItsCoins) {
@@ -286,25 +286,25 @@ TEST_F(GiftBox, ReopeningThePanelDuringAnOfflineOpeningLeavesTheOpeningToBookIts
     openPanel();
     EXPECT_EQ(boxFrame(), 3);
     EXPECT_EQ(timeRequests().size(), 1u) << "no check while the box opens";
-    mc().giftAvailable();
+    mc().coins().giftAvailable();
     EXPECT_EQ(boxFrame(), 3);
     playOpening();
-    EXPECT_EQ(mc().totalCoins, 100);
+    EXPECT_EQ(mc().coins().totalCoins, 100);
     EXPECT_EQ(file().get("tcoin"), Value(100));
 }
 
 TEST_F(GiftBox, TheSeriesScreenResetsTheTimeFields) {
     start();
-    mc().offlineseverTime = 1;
-    mc().totalWaitTime = 1;
-    mc().isCheckingTime = mc().isGiftOpenTime = true;
-    mc().GetId = 4;
+    mc().coins().offlineseverTime = 1;
+    mc().coins().totalWaitTime = 1;
+    mc().coins().isCheckingTime = mc().coins().isGiftOpenTime = true;
+    mc().coins().GetId = 4;
     toSeriesScreen();
-    EXPECT_EQ(mc().offlineseverTime, 1505194314);
-    EXPECT_EQ(mc().totalWaitTime, 1440);
-    EXPECT_FALSE(mc().isCheckingTime);
-    EXPECT_FALSE(mc().isGiftOpenTime);
-    EXPECT_EQ(mc().GetId, 0);
+    EXPECT_EQ(mc().coins().offlineseverTime, 1505194314);
+    EXPECT_EQ(mc().coins().totalWaitTime, 1440);
+    EXPECT_FALSE(mc().coins().isCheckingTime);
+    EXPECT_FALSE(mc().coins().isGiftOpenTime);
+    EXPECT_EQ(mc().coins().GetId, 0);
 }
 
 // The same shell against a real time server on the loopback.
@@ -335,10 +335,10 @@ TEST_F(GiftBoxOnTheLoopback, AnOnlineOpeningSendsTheClockInMillisecondsAndBooksT
     EXPECT_EQ(asked[0].params.at("id"), std::to_string(clock.wallMs()));
     EXPECT_EQ(file().get("numLastGiftOpenTime"), Value(kT));
     playOpening();
-    EXPECT_EQ(mc().totalCoins, 110);
+    EXPECT_EQ(mc().coins().totalCoins, 110);
     EXPECT_EQ(file().get("tcoin"), Value(110));
     ASSERT_TRUE(runUntil([&] { return server.requests().size() == 2; }));
-    EXPECT_FALSE(mc().isGiftBoxAvaiable);
+    EXPECT_FALSE(mc().coins().isGiftBoxAvaiable);
 }
 
 TEST_F(GiftBoxOnTheLoopback, AnUnreachableServiceOpensTheGiftOffline) {
@@ -351,7 +351,7 @@ TEST_F(GiftBoxOnTheLoopback, AnUnreachableServiceOpensTheGiftOffline) {
     ASSERT_TRUE(runUntil([&] { return boxFrame() == 3; }));
     EXPECT_EQ(file().get("numLastGiftOpenTime"), Value(1505280714));
     playOpening();
-    EXPECT_EQ(mc().totalCoins, 100);
+    EXPECT_EQ(mc().coins().totalCoins, 100);
 }
 
 TEST_F(GiftBoxOnTheLoopback, ACheckFindsTheDayPassed) {
@@ -374,7 +374,7 @@ TEST_F(GiftBoxOnTheLoopback, AFailingStatusOnACheckIsAFailureNotAnAnswer) {
         openPanel();
         ASSERT_TRUE(runUntil([&] { return shown("mcEarnCoins.mcSeverNotConnect"); }));
         EXPECT_EQ(boxFrame(), 2);
-        EXPECT_EQ(mc().numCurrentTime, 0);
+        EXPECT_EQ(mc().coins().numCurrentTime, 0);
     }
 }
 

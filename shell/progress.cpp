@@ -55,11 +55,11 @@ void ShellMc::readProgressFile() {
 void ShellMc::retriveDatas1() {
     const engine::Value& record = sharedobj3;
     takeBool(record, "effectsoundoff", effectsoundoff);
-    totalCoins = wholeNumberIn(record.get("tcoin"));
+    coins_->totalCoins = wholeNumberIn(record.get("tcoin"));
     if (const engine::Value& v = record.get("numLastGiftOpenTime"); v.isNumber())
-        numLastGiftOpenTime = v.asInt(numLastGiftOpenTime);
-    takeBool(record, "isFacebookAvaiable", isFacebookAvaiable);
-    takeBool(record, "isGiftBoxAvaiable", isGiftBoxAvaiable);
+        coins_->numLastGiftOpenTime = v.asInt(coins_->numLastGiftOpenTime);
+    takeBool(record, "isFacebookAvaiable", coins_->isFacebookAvaiable);
+    takeBool(record, "isGiftBoxAvaiable", coins_->isGiftBoxAvaiable);
     // A `completed` or `Game<N>` that is not a map reads as missing, so no slot is ever null.
     if (const engine::Value& completed = record.get("completed"); completed.isObject())
         sharedobj.data = completed;
@@ -70,13 +70,13 @@ void ShellMc::retriveDatas1() {
         game(n) = save.isObject() ? save : engine::Value::object();
     }
     updateCoins();
-    giftBox = record.get("giftBox").asBool(false);
+    coins_->giftBox = record.get("giftBox").asBool(false);
 }
 
 void ShellMc::grantFirstStartGift() {
-    if (giftBox) return;
-    isGiftBoxAvaiable = true;
-    giftBox = true;
+    if (coins_->giftBox) return;
+    coins_->isGiftBoxAvaiable = true;
+    coins_->giftBox = true;
     sharedobj3.set("isGiftBoxAvaiable", true);
     sharedobj3.set("giftBox", true);
     storeData1();
@@ -92,7 +92,7 @@ void ShellMc::storeData1(engine::Value levelSave) {
             engine::trace("storeData1: no level slot " + std::to_string(ssst));
         }
     }
-    sharedobj3.set("tcoin", totalCoins);
+    sharedobj3.set("tcoin", coins_->totalCoins);
     writeRecord();
 }
 

@@ -21,7 +21,7 @@ TEST_F(ProgressFile, AStoredLevelSaveIsOneObjectWithTheSlotAndTheRecord) {
     EXPECT_EQ(file().get("Game29"), Value::object());
 
     save.set("saved", "saved");  // the level goes on writing into its record
-    mc().totalCoins = 7;
+    mc().coins().totalCoins = 7;
     mc().updateCoins();  // any later write carries it
     const Value record = file();
     EXPECT_EQ(record.get("Game29").stringAt("saved"), "saved");

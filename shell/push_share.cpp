@@ -79,7 +79,7 @@ void ShellMc::postFun1() {
 }
 
 void ShellMc::doFacebookAction() {
-    FBShareSuccess();
+    coins_->FBShareSuccess();
 }
 
 }  // namespace shell

@@ -22,7 +22,7 @@ constexpr SeriesChoice kSeries[] = {{"b1", "g2"}, {"b2", "g4"}, {"b3", "g3"}};
 void ShellMc::seriesScreen() {
     fillWalkthroughUrls();
     skipfun1();
-    setUpCoinEconomy();
+    coins_->setUpCoinEconomy();
     update_ui();
     stop();
     for (const SeriesChoice& series : kSeries)

@@ -96,14 +96,14 @@ TEST_F(SeriesScreen, TheHelpAnimationPlaysUntilSkippedAndIsClosedOnEveryArrival)
 TEST_F(SeriesScreen, TheCoinTextShowsTheTotalAndFollowsUpdateCoins) {
     putFile(R"({"tcoin":140,"giftBox":true})");
     start();
-    mc().totalCoins = 141;
+    mc().coins().totalCoins = 141;
     mc().updateCoins();  // before the series screen: no text to touch, the file still written
     EXPECT_EQ(file().get("tcoin"), Value(141));
     toSeriesScreen();
     auto* text = dynamic_cast<engine::TextField*>(robot.find("shell.coinTxt"));
     ASSERT_TRUE(text);
     EXPECT_EQ(text->text(), "141");
-    mc().totalCoins = 151;
+    mc().coins().totalCoins = 151;
     const int writesBefore = writes();
     mc().updateCoins();
     EXPECT_EQ(text->text(), "151");
@@ -114,9 +114,9 @@ TEST_F(SeriesScreen, TheCoinTextShowsTheTotalAndFollowsUpdateCoins) {
 TEST_F(SeriesScreen, TheEarnButtonOpensTheEarnCoinsPanelInItsPlainState) {
     start();
     toSeriesScreen();
-    mc().selectedState = ShellMc::SKIP_PUZZLE_EARN_COINS;
+    mc().coins().selectedState = ShellMc::SKIP_PUZZLE_EARN_COINS;
     press("earnbtn");
-    EXPECT_EQ(mc().selectedState, ShellMc::JUST_EARN_COINS);
+    EXPECT_EQ(mc().coins().selectedState, ShellMc::JUST_EARN_COINS);
 }
 
 }  // namespace

@@ -94,7 +94,7 @@ TEST_F(HostedServices, ARewardOverALevelPaysTenAndWritesTheTotal) {
     hostLevel1();
     for (int reward = 1; reward <= 2; ++reward) {
         fire(&engine::FakeAdverts::fireRewardDue);
-        EXPECT_EQ(mc().totalCoins, 10 * reward);
+        EXPECT_EQ(mc().coins().totalCoins, 10 * reward);
         EXPECT_EQ(file().get("tcoin"), engine::Value(10 * reward));
     }
 }

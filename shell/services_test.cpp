@@ -105,7 +105,7 @@ TEST_F(OutsideServices, TheFirstPressSignsInOnlyAndTheNextOpensTheDialogWithItsF
     social.log.clear();
     tap("mcEarnCoins.mcFBShare.btnFBShare");
     EXPECT_EQ(social.log.calls(), (std::vector<ServiceCall>{{"signIn", {"public_profile"}}}));
-    EXPECT_EQ(mc().totalCoins, 0);
+    EXPECT_EQ(mc().coins().totalCoins, 0);
     social.fireSignedIn();
     robot.ticks(1);
     tap("mcEarnCoins.mcFBShare.btnFBShare");
@@ -125,19 +125,19 @@ TEST_F(OutsideServices, ACancelledOrFailedDialogPaysNothingAndAFinishedOnePaysOn
     tap("mcEarnCoins.mcFBShare.btnFBShare");
     social.fireShareCancelled();
     robot.ticks(1);
-    EXPECT_EQ(mc().totalCoins, 0);
-    EXPECT_TRUE(mc().isFacebookAvaiable);
+    EXPECT_EQ(mc().coins().totalCoins, 0);
+    EXPECT_TRUE(mc().coins().isFacebookAvaiable);
     tap("mcEarnCoins.mcFBShare.btnFBShare");
     social.fireShareFailed();
     robot.ticks(1);
-    EXPECT_EQ(mc().totalCoins, 0);
+    EXPECT_EQ(mc().coins().totalCoins, 0);
     EXPECT_EQ(frameOf("mcEarnCoins.mcFBShare"), 1) << "the offer stays for another try";
     tap("mcEarnCoins.mcFBShare.btnFBShare");
     EXPECT_EQ(social.log.count("share"), 3u);
     social.fireShareFinished();
     social.fireShareFinished();
     robot.ticks(1);
-    EXPECT_EQ(mc().totalCoins, 50);
+    EXPECT_EQ(mc().coins().totalCoins, 50);
     EXPECT_EQ(file().get("tcoin"), Value(50));
     EXPECT_EQ(file().get("isFacebookAvaiable"), Value(false));
     EXPECT_EQ(frameOf("mcEarnCoins.mcFBShare"), 2);
@@ -154,7 +154,7 @@ TEST_F(OutsideServices, SignInEventsAfterTheDialogOpenedChangeNothing) {
     social.fireSignInFailed();
     robot.ticks(1);
     EXPECT_EQ(writes(), writesBefore);
-    EXPECT_EQ(mc().totalCoins, 0);
+    EXPECT_EQ(mc().coins().totalCoins, 0);
 }
 
 // ---- link buttons
@@ -233,17 +233,17 @@ TEST_F(OutsideServices, AVideoWatchedOnTheDesktopStandInPaysTenAndPausesAroundIt
     robot.ticks(1);
     ASSERT_TRUE(standIn.screenOpen());
     EXPECT_TRUE(shown("popupMc")) << "the advert screen pauses the game";
-    for (int tick = 0; tick < 120 && mc().totalCoins == 0; ++tick) {
+    for (int tick = 0; tick < 120 && mc().coins().totalCoins == 0; ++tick) {
         standIn.tick(robot.scheduler().now());
         robot.ticks(1);
     }
-    EXPECT_EQ(mc().totalCoins, 10);
+    EXPECT_EQ(mc().coins().totalCoins, 10);
     EXPECT_EQ(file().get("tcoin"), Value(10));
     robot.tap("standInAdvert.box.closeBtn");
     robot.ticks(1);
     EXPECT_FALSE(standIn.screenOpen());
     EXPECT_FALSE(shown("popupMc"));
-    EXPECT_EQ(mc().totalCoins, 10) << "closing pays nothing more";
+    EXPECT_EQ(mc().coins().totalCoins, 10) << "closing pays nothing more";
 }
 
 // ---- missing and faulty services
@@ -268,8 +268,8 @@ TEST_F(OutsideServices, UnsupportedServicesMakeEveryCallDoNothing) {
     EXPECT_TRUE(rating.log.calls().empty());
     EXPECT_TRUE(push.log.calls().empty());
     EXPECT_TRUE(social.log.calls().empty());
-    EXPECT_EQ(mc().totalCoins, 0) << "no listener was set up, so no event pays";
-    EXPECT_TRUE(mc().isFacebookAvaiable);
+    EXPECT_EQ(mc().coins().totalCoins, 0) << "no listener was set up, so no event pays";
+    EXPECT_TRUE(mc().coins().isFacebookAvaiable);
 }
 
 // Services whose every call throws, as a broken device library might.
@@ -331,10 +331,10 @@ TEST_F(OutsideServices, ThrowingServicesCrashNothingAndTheGameGoesOn) {
     sideOf(1).rFun();
     EXPECT_TRUE(trace.contains("rewarded video: load"));
     EXPECT_TRUE(trace.contains("share: share"));
-    EXPECT_EQ(mc().totalCoins, 0);
+    EXPECT_EQ(mc().coins().totalCoins, 0);
     badAdverts.fireRewardDue();
     robot.ticks(1);
-    EXPECT_EQ(mc().totalCoins, 10) << "a failed banner still leaves the rewards heard";
+    EXPECT_EQ(mc().coins().totalCoins, 10) << "a failed banner still leaves the rewards heard";
     EXPECT_TRUE(panelShown());
     tap("mcEarnCoins.btnClose");
     tap("b1");

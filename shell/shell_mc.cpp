@@ -14,7 +14,9 @@ using level_runtime::kLanguageNames;
 using level_runtime::makeLanguageArray;
 
 ShellMc::ShellMc(ShellContext& context)
-    : context_(context), grids_(std::make_unique<GridScreens>(*this)) {
+    : context_(context),
+      grids_(std::make_unique<GridScreens>(*this)),
+      coins_(std::make_unique<CoinEconomy>(*this)) {
     resetFields();
     addFrameScript(1, [this] { startUp(); });
     addFrameScript(2, [this] { languageScreen(); });

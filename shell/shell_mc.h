@@ -14,6 +14,7 @@
 #include "engine/core/handle.h"
 #include "engine/core/value.h"
 #include "engine/display/clip.h"
+#include "shell/coin_economy.h"
 #include "shell/grid_screens.h"
 #include "shell/hosted_level.h"
 #include "shell/shell_context.h"
@@ -42,8 +43,8 @@ class ShellMc : public engine::Clip {
 public:
     static constexpr int kLevelSlots = 108;
     static constexpr int kGridLevels = 89;
-    static constexpr int JUST_EARN_COINS = 0;
-    static constexpr int SKIP_PUZZLE_EARN_COINS = 1;
+    static constexpr int JUST_EARN_COINS = CoinEconomy::JUST_EARN_COINS;
+    static constexpr int SKIP_PUZZLE_EARN_COINS = CoinEconomy::SKIP_PUZZLE_EARN_COINS;
 
     explicit ShellMc(ShellContext& context);
     ~ShellMc() override;
@@ -57,12 +58,7 @@ public:
     std::string languge = "english";
     std::vector<std::string> LanguageArray;
     std::string banerads, videoads, Rewaredvideoads;
-    std::int64_t totalCoins = 0;
-    bool giftBox = false;
-    bool isGiftBoxAvaiable = true;
     bool effectsoundoff = true;  // true while sound effects are on
-    int selectedState = 0;
-    bool isFacebookAvaiable = true;
     std::string str3;
     SaveHolder sharedobj;
     engine::Value sharedobj3;  // the ProgressRecord in memory
@@ -70,7 +66,6 @@ public:
     std::string _image_url;
     int ssst = 0;
     int str = 0;
-    std::int64_t numLastGiftOpenTime = 0;
 
     // Game1 ... Game108: the level save slots, never null (n outside 1..108 throws).
     engine::Value& game(int n);
@@ -104,14 +99,15 @@ public:
     // --- Progress file ---
     void storeData1(engine::Value levelSave = {});
     void retriveDatas1();
-    void updateCoins();
-    void CoinFun();
+    void updateCoins() { coins_->updateCoins(); }
+    void CoinFun() { coins_->CoinFun(); }
 
     // --- Adverts and rating prompt (adverts_rating.cpp) ---
     void a_startFun();
     void onScreenPresented() { deActivate(); }
     void onScreenDismissed() { continueFun(); }
     void onRewardedVideoRewarded() { doWatchVideoAction(); }
+    void displayIncentivizedAd();
     void doWatchVideoAction();
     void Ratingfun1();
 
@@ -122,7 +118,9 @@ public:
     void createfacefook();
     void onFacebookEvent1() {}
     void onFacebookEvent() {}
+    void postFun();
     void postFun1();
+    void doFacebookAction();
 
     // Opens a page through the safe launcher; false when there is none or it refused the address.
     bool openPage(const std::string& url);
@@ -137,67 +135,19 @@ public:
     void mutefun();
     void hellp();
     void skipfun1();
-    void onEarnFun();
-    void earnCoins(int state = JUST_EARN_COINS);
+    void onEarnFun() { coins_->onEarnFun(); }
+    void earnCoins(int state = JUST_EARN_COINS) { coins_->earnCoins(state); }
 
-    // --- Coin economy: earn-coins panel, gift box and time service, puzzle skip ---
-    static constexpr int WATCH_VIDEO_COINS = 10;
-    static constexpr int FB_SHARE_COINS = 50;
-    static constexpr int REQUIRED_SKIP_PUZZLE_COINS = 25;
-    static constexpr std::int64_t kOfflineServerTime = 1505194314;
-    static constexpr int kTotalWaitMinutes = 1440;
-    engine::Handle<engine::TextField> txtCoins_EarnCoins;
-    engine::Handle<engine::DisplayObject> btnClose_EarnCoins;
-    engine::Handle<engine::Clip> mcGiftBox, mcFBShare;
-    engine::Handle<engine::DisplayObject> btnFBShare, mcWatchVideo, btnGetPromoCode;
-    std::int64_t numCurrentTime = 0;
-    bool isCheckingTime = false;
-    bool isGiftOpenTime = false;
-    int totalWaitTime = kTotalWaitMinutes;
-    std::int64_t offlineseverTime = kOfflineServerTime;
-    int randNo1 = 0;
-    int GetId = 0;
-    engine::RequestId timeReq = 0;  // 0 when no time request is pending
-    int timeLoader = 0;             // bumped by each new request; older answers are dropped
-    engine::Handle<engine::Clip> mcSkipPuzzle;
-    std::function<void(bool)> funSuccess;
-    bool isEnoughCoinAvaiable = false;
-
-    void showCoinsPanel(bool show);
-    void addEarnCoinPanel();
-    void checkALLOffers();
-    void earnCoinsActivity(engine::Event& event);
-    void checkYouHaveEnoughCoins();
-    void displayIncentivizedAd();
-    void WatchVideoSuccess();
-    void postFun();
-    void doFacebookAction();
-    void FBShareSuccess();
-    void doPromoCodeAction();
-    void checkGiftBoxEnable();
-    void getGiftOpenTime();
-    void gettime();
-    void htmlLoaded(const std::string& body);
-    void timeloadingError(const engine::RequestError& error);
-    void checkWaitTimeEnded();
-    void giftAvailable();
-    void serverNotConnecting();
-    void doGiftBoxAction();
-    void openGift();
-    void boxcoiFin();
-    void FinboxFun();
-    void getCoinFromGiftBox(int amount);
-    // A gain; the total read from the progress file may be near the top of 64 bits: it stops there.
-    void addCoins(std::int64_t amount);
-    // The level contract's puzzle skip: callback gets true once paid, false when closed.
+    // --- Coin economy (coin_economy.h): the forwarders that library clips and the level
+    //     contract call under the game's names ---
+    CoinEconomy& coins() const { return *coins_; }
+    void boxcoiFin() { coins_->boxcoiFin(); }
+    void FinboxFun() { coins_->FinboxFun(); }
+    void checkGiftBoxEnable() { coins_->checkGiftBoxEnable(); }
     void deductSkipPuzzleCoins(engine::Value a, engine::Value b,
-                               std::function<void(bool)> callback);
-    void mcSkipPuzzleAction(engine::Event& event);
-    bool deductCoins();
-    void updatePanel();
-    void updateCoinsSkipPuzzle();
-    // The time service's answer as whole seconds: 0 unless it reads as a number.
-    static std::int64_t secondsInAnswer(std::string_view body);
+                               std::function<void(bool)> callback) {
+        coins_->deductSkipPuzzleCoins(std::move(a), std::move(b), std::move(callback));
+    }
 
     // --- Grids (grid_screens.cpp; the handlers under the game's names in grids.cpp) ---
     GridScreens& grids() const { return *grids_; }
@@ -268,6 +218,7 @@ private:
 
     ShellContext& context_;
     std::unique_ptr<GridScreens> grids_;
+    std::unique_ptr<CoinEconomy> coins_;
     std::array<engine::Value, kLevelSlots + 1> games_;  // index 0 unused
     std::array<bool, kLevelSlots + 1> walkthroughEnabled_{};
     HostedLevelFinder findHostedLevel_;
@@ -277,21 +228,6 @@ private:
     LevelHost& levelHost();
     level_runtime::LevelBoard* hostedBoard() const;  // MainRefMc's board while it is hosted
     std::shared_ptr<LevelHost> host_;
-
-    // Coin economy.
-    enum class EarnControl { None, GiftBox, Share, WatchVideo, PromoCode, Close };
-    void setUpCoinEconomy();
-    void takeEarnCoinPanel();
-    void resetGiftTimeFields();
-    void takeSkipPuzzlePanel();
-    EarnControl earnControlOf(const engine::DisplayObject* target) const;
-    bool openingPending() const;
-    engine::DisplayObjectPtr hostedRoot() const;
-    bool skipRequestOpen();
-    void answerSkip(bool paid);
-    void hideSkipPuzzle();
-    engine::Handle<engine::DisplayObject> skipLevel_;  // the level that asked for the skip
-    bool skipHadLevel_ = false;
 };
 
 }  // namespace shell

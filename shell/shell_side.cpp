@@ -50,7 +50,7 @@ bool ShellSide::effectsoundoff() const {
 
 std::int64_t ShellSide::totalCoins() const {
     auto s = shell();
-    return s ? s->totalCoins : 0;
+    return s ? s->coins().totalCoins : 0;
 }
 
 void ShellSide::updateCoins() {

@@ -5,6 +5,7 @@
 #include "engine/core/trace.h"
 #include "engine/display/events.h"
 #include "engine/display/text_field.h"
+#include "shell/coin_economy.h"
 #include "shell/shell_mc.h"
 
 namespace shell {
@@ -16,14 +17,14 @@ constexpr std::string_view kPanelHandler = "mcSkipPuzzleAction";
 
 }  // namespace
 
-engine::DisplayObjectPtr ShellMc::hostedRoot() const {
-    const engine::Container* host = containerAt("MC");
+engine::DisplayObjectPtr CoinEconomy::hostedRoot() const {
+    const engine::Container* host = shell_.containerAt("MC");
     if (!host || host->numChildren() == 0) return nullptr;
     return host->children().front();
 }
 
-void ShellMc::takeSkipPuzzlePanel() {
-    engine::Container* container = containerAt(kContainer);
+void CoinEconomy::takeSkipPuzzlePanel() {
+    engine::Container* container = shell_.containerAt(kContainer);
     if (!container) return;
     mcSkipPuzzle = engine::Handle<engine::Clip>();
     if (auto* panel = dynamic_cast<engine::Clip*>(container->child("mcSkipPuzzle")))
@@ -32,9 +33,9 @@ void ShellMc::takeSkipPuzzlePanel() {
     isEnoughCoinAvaiable = false;
 }
 
-void ShellMc::deductSkipPuzzleCoins(engine::Value, engine::Value,
-                                    std::function<void(bool)> callback) {
-    engine::Container* container = containerAt(kContainer);
+void CoinEconomy::deductSkipPuzzleCoins(engine::Value, engine::Value,
+                                        std::function<void(bool)> callback) {
+    engine::Container* container = shell_.containerAt(kContainer);
     // The language change may have moved the container: its panel is looked up every time.
     takeSkipPuzzlePanel();
     auto panel = mcSkipPuzzle.lock();
@@ -44,7 +45,7 @@ void ShellMc::deductSkipPuzzleCoins(engine::Value, engine::Value,
     }
     funSuccess = std::move(callback);
     skipLevel_ = engine::Handle<engine::DisplayObject>(hostedRoot());
-    skipHadLevel_ = levelHosted();
+    skipHadLevel_ = shell_.levelHosted();
     container->setVisible(true);
     isEnoughCoinAvaiable = totalCoins >= REQUIRED_SKIP_PUZZLE_COINS;
     panel->gotoAndStop(isEnoughCoinAvaiable ? 1 : 2);
@@ -53,7 +54,7 @@ void ShellMc::deductSkipPuzzleCoins(engine::Value, engine::Value,
     updateCoinsSkipPuzzle();
 }
 
-bool ShellMc::skipRequestOpen() {
+bool CoinEconomy::skipRequestOpen() {
     if (!funSuccess) return false;
     const engine::DisplayObjectPtr now = hostedRoot();
     const bool sameLevel = skipHadLevel_ ? (now && now == skipLevel_.lock()) : !now;
@@ -65,7 +66,7 @@ bool ShellMc::skipRequestOpen() {
     return sameLevel;
 }
 
-void ShellMc::answerSkip(bool paid) {
+void CoinEconomy::answerSkip(bool paid) {
     const bool open = skipRequestOpen();
     std::function<void(bool)> callback = std::move(funSuccess);
     funSuccess = nullptr;
@@ -73,11 +74,11 @@ void ShellMc::answerSkip(bool paid) {
     if (open && callback) callback(paid);
 }
 
-void ShellMc::hideSkipPuzzle() {
-    if (engine::DisplayObject* container = child(kContainer)) container->setVisible(false);
+void CoinEconomy::hideSkipPuzzle() {
+    if (engine::DisplayObject* container = shell_.child(kContainer)) container->setVisible(false);
 }
 
-void ShellMc::mcSkipPuzzleAction(engine::Event& event) {
+void CoinEconomy::mcSkipPuzzleAction(engine::Event& event) {
     const engine::DisplayObject* panel = mcSkipPuzzle.lock().get();
     std::string_view control;
     for (const engine::DisplayObject* at = event.target; at && at != panel; at = at->parent())
@@ -102,23 +103,23 @@ void ShellMc::mcSkipPuzzleAction(engine::Event& event) {
     }
 }
 
-bool ShellMc::deductCoins() {
+bool CoinEconomy::deductCoins() {
     if (totalCoins < REQUIRED_SKIP_PUZZLE_COINS) return false;
     totalCoins -= REQUIRED_SKIP_PUZZLE_COINS;
-    sharedobj3.set("tcoin", totalCoins);
-    storeData1();
+    shell_.sharedobj3.set("tcoin", totalCoins);
+    shell_.storeData1();
     updateCoinsSkipPuzzle();
     hideSkipPuzzle();
     answerSkip(true);
     return true;
 }
 
-void ShellMc::updatePanel() {
+void CoinEconomy::updatePanel() {
     if (!skipRequestOpen()) return;
     deductSkipPuzzleCoins(engine::Value(0), engine::Value(0), std::move(funSuccess));
 }
 
-void ShellMc::updateCoinsSkipPuzzle() {
+void CoinEconomy::updateCoinsSkipPuzzle() {
     if (auto panel = mcSkipPuzzle.lock())
         if (auto* text = dynamic_cast<engine::TextField*>(panel->child("txtCoins")))
             text->setText(std::to_string(totalCoins));

@@ -43,10 +43,10 @@ TEST_F(SkipPuzzle, ALevelAsksThroughItsSideOfTheContract) {
 
 TEST_F(SkipPuzzle, TheSeriesScreenFindsThePanelAndHidesItsContainer) {
     startWith(30);
-    EXPECT_EQ(mc().mcSkipPuzzle.lock().get(),
+    EXPECT_EQ(mc().coins().mcSkipPuzzle.lock().get(),
               &robot.get("shell.mcSkipPuzzleContainer.mcSkipPuzzle"));
     EXPECT_FALSE(skipShown());
-    EXPECT_FALSE(mc().isEnoughCoinAvaiable);
+    EXPECT_FALSE(mc().coins().isEnoughCoinAvaiable);
 }
 
 TEST_F(SkipPuzzle, ThePanelShowsThePageForTheTotalAndTheTotalItself) {
@@ -57,11 +57,11 @@ TEST_F(SkipPuzzle, ThePanelShowsThePageForTheTotalAndTheTotalItself) {
     startWith(0);
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.coins);
-        mc().totalCoins = c.coins;
+        mc().coins().totalCoins = c.coins;
         ask();
         EXPECT_TRUE(skipShown());
         EXPECT_EQ(skipPage(), c.page);
-        EXPECT_EQ(mc().isEnoughCoinAvaiable, c.page == 1);
+        EXPECT_EQ(mc().coins().isEnoughCoinAvaiable, c.page == 1);
         EXPECT_EQ(textOf("mcSkipPuzzleContainer.mcSkipPuzzle.txtCoins"), std::to_string(c.coins));
     }
 }
@@ -90,9 +90,9 @@ TEST_P(SkipTable, EndsWithTheAnswerTheCoinsAndThePanelsOfItsRow) {
         close();
     } else {
         confirm();
-        const bool sentToEarn = c.start < ShellMc::REQUIRED_SKIP_PUZZLE_COINS;
+        const bool sentToEarn = c.start < CoinEconomy::REQUIRED_SKIP_PUZZLE_COINS;
         EXPECT_EQ(panelShown(), sentToEarn);
-        EXPECT_EQ(mc().selectedState,
+        EXPECT_EQ(mc().coins().selectedState,
                   sentToEarn ? ShellMc::SKIP_PUZZLE_EARN_COINS : ShellMc::JUST_EARN_COINS);
         if (sentToEarn && c.path == Path::ConfirmEarnVideos) {
             while (!skipShown() && videos < 5) {
@@ -100,7 +100,7 @@ TEST_P(SkipTable, EndsWithTheAnswerTheCoinsAndThePanelsOfItsRow) {
                 rewardVideo();
                 ++videos;
                 EXPECT_EQ(textOf("mcSkipPuzzleContainer.mcSkipPuzzle.txtCoins"),
-                          std::to_string(mc().totalCoins));
+                          std::to_string(mc().coins().totalCoins));
             }
             ASSERT_TRUE(skipShown());
             EXPECT_FALSE(panelShown()) << "the gain that covers the price closes the earn panel";
@@ -112,7 +112,7 @@ TEST_P(SkipTable, EndsWithTheAnswerTheCoinsAndThePanelsOfItsRow) {
         }
     }
     EXPECT_EQ(answers, c.answers);
-    EXPECT_EQ(mc().totalCoins, c.coins);
+    EXPECT_EQ(mc().coins().totalCoins, c.coins);
     EXPECT_EQ(file().get("tcoin"), Value(c.coins));
     EXPECT_EQ(videos, c.videos);
     EXPECT_FALSE(skipShown());
@@ -146,7 +146,7 @@ TEST_F(SkipPuzzle, OneVideoFromTenLeavesTheEarnPanelOpenAndClosingItLeavesBothCl
     ask();
     confirm();
     rewardVideo();
-    EXPECT_EQ(mc().totalCoins, 20);
+    EXPECT_EQ(mc().coins().totalCoins, 20);
     EXPECT_TRUE(panelShown());
     EXPECT_FALSE(skipShown());
     tap("mcEarnCoins.btnClose");
@@ -166,7 +166,7 @@ TEST_F(SkipPuzzle, ALateGainAfterTheEarnPanelWasClosedShortBringsTheSkipPanelBac
     EXPECT_EQ(skipPage(), 1);
     confirm();
     EXPECT_EQ(answers, std::vector<bool>{true});
-    EXPECT_EQ(mc().totalCoins, 5);
+    EXPECT_EQ(mc().coins().totalCoins, 5);
 }
 
 TEST_F(SkipPuzzle, ASkipIsAnsweredOnceAndALaterGainNeitherReopensNorCharges) {
@@ -176,11 +176,11 @@ TEST_F(SkipPuzzle, ASkipIsAnsweredOnceAndALaterGainNeitherReopensNorCharges) {
     rewardVideo();
     confirm();
     ASSERT_EQ(answers, std::vector<bool>{true});
-    ASSERT_EQ(mc().totalCoins, 0);
-    ASSERT_EQ(mc().selectedState, ShellMc::SKIP_PUZZLE_EARN_COINS) << "the state is kept";
+    ASSERT_EQ(mc().coins().totalCoins, 0);
+    ASSERT_EQ(mc().coins().selectedState, ShellMc::SKIP_PUZZLE_EARN_COINS) << "the state is kept";
     for (int i = 0; i < 3; ++i) rewardVideo();
     EXPECT_FALSE(skipShown());
-    EXPECT_EQ(mc().totalCoins, 30);
+    EXPECT_EQ(mc().coins().totalCoins, 30);
     EXPECT_EQ(answers, std::vector<bool>{true});
 }
 
@@ -195,7 +195,7 @@ TEST_F(SkipPuzzle, AClosedSkipIsNotReopenedByALaterGain) {
     for (int i = 0; i < 3; ++i) rewardVideo();
     EXPECT_FALSE(skipShown());
     EXPECT_EQ(answers, std::vector<bool>{false});
-    EXPECT_EQ(mc().totalCoins, 40);
+    EXPECT_EQ(mc().coins().totalCoins, 40);
 }
 
 TEST_F(SkipPuzzle, ARequestWhoseLevelHasGoneIsDroppedNeverCalled) {
@@ -210,7 +210,7 @@ TEST_F(SkipPuzzle, ARequestWhoseLevelHasGoneIsDroppedNeverCalled) {
     rewardVideo();
     EXPECT_FALSE(skipShown()) << "another level is not the one that asked";
     EXPECT_TRUE(answers.empty());
-    EXPECT_EQ(mc().totalCoins, 40) << "nothing was charged";
+    EXPECT_EQ(mc().coins().totalCoins, 40) << "nothing was charged";
 }
 
 TEST_F(SkipPuzzle, APanelLeftOpenByALevelThatHasGoneClosesWithoutAnswering) {
@@ -220,7 +220,7 @@ TEST_F(SkipPuzzle, APanelLeftOpenByALevelThatHasGoneClosesWithoutAnswering) {
     confirm();
     EXPECT_FALSE(skipShown());
     EXPECT_TRUE(answers.empty());
-    EXPECT_EQ(mc().totalCoins, 30);
+    EXPECT_EQ(mc().coins().totalCoins, 30);
 }
 
 TEST_F(SkipPuzzle, TheSecondOfTwoRequestsReplacesTheFirstCallback) {
@@ -230,7 +230,7 @@ TEST_F(SkipPuzzle, TheSecondOfTwoRequestsReplacesTheFirstCallback) {
     mc().deductSkipPuzzleCoins(Value(0), Value(0), [&](bool) { called.push_back(2); });
     close();
     EXPECT_EQ(called, std::vector<int>{2});
-    EXPECT_EQ(mc().totalCoins, 30);
+    EXPECT_EQ(mc().coins().totalCoins, 30);
 }
 
 TEST_F(SkipPuzzle, ThePanelIsLookedUpOnTheContainersCurrentFrame) {
@@ -241,11 +241,11 @@ TEST_F(SkipPuzzle, ThePanelIsLookedUpOnTheContainersCurrentFrame) {
     engine::DisplayObject* second = &robot.get("shell.mcSkipPuzzleContainer.mcSkipPuzzle");
     ASSERT_NE(first, second) << "each frame has its own panel";
     ask();
-    EXPECT_EQ(mc().mcSkipPuzzle.lock().get(), second);
+    EXPECT_EQ(mc().coins().mcSkipPuzzle.lock().get(), second);
     EXPECT_EQ(textOf("mcSkipPuzzleContainer.mcSkipPuzzle.txtCoins"), "30");
     confirm();
     EXPECT_EQ(answers, std::vector<bool>{true});
-    EXPECT_EQ(mc().totalCoins, 5);
+    EXPECT_EQ(mc().coins().totalCoins, 5);
 }
 
 TEST_F(SkipPuzzle, TheShareRewardInTheSkipStateCoversThePriceAndBringsTheSkipPanelBack) {
@@ -253,13 +253,13 @@ TEST_F(SkipPuzzle, TheShareRewardInTheSkipStateCoversThePriceAndBringsTheSkipPan
     ask();
     confirm();
     mc().doFacebookAction();
-    EXPECT_EQ(mc().totalCoins, 50);
+    EXPECT_EQ(mc().coins().totalCoins, 50);
     EXPECT_TRUE(skipShown());
     EXPECT_EQ(skipPage(), 1);
     EXPECT_FALSE(panelShown());
     close();
     EXPECT_EQ(answers, std::vector<bool>{false});
-    EXPECT_EQ(mc().totalCoins, 50) << "closing takes nothing";
+    EXPECT_EQ(mc().coins().totalCoins, 50) << "closing takes nothing";
 }
 
 TEST_F(SkipPuzzle, AGiftInTheSkipStateCoversThePriceAndBringsTheSkipPanelBack) {
@@ -269,12 +269,12 @@ TEST_F(SkipPuzzle, AGiftInTheSkipStateCoversThePriceAndBringsTheSkipPanelBack) {
     tap("mcEarnCoins.mcGiftBox");
     answerTime(1800000000);
     playOpening();
-    EXPECT_EQ(mc().totalCoins, 100);
+    EXPECT_EQ(mc().coins().totalCoins, 100);
     EXPECT_TRUE(skipShown());
     EXPECT_FALSE(panelShown());
     confirm();
     EXPECT_EQ(answers, std::vector<bool>{true});
-    EXPECT_EQ(mc().totalCoins, 75);
+    EXPECT_EQ(mc().coins().totalCoins, 75);
 }
 
 }  // namespace

@@ -69,13 +69,13 @@ void ShellMc::startAdvertsAndRating() {
 }
 
 void ShellMc::setRecordDefaults() {
-    totalCoins = 0;
+    coins_->totalCoins = 0;
     walkthroughEnabled_.fill(false);
-    giftBox = false;
+    coins_->giftBox = false;
     effectsoundoff = true;
-    selectedState = 0;
-    isFacebookAvaiable = true;
-    isGiftBoxAvaiable = true;
+    coins_->selectedState = 0;
+    coins_->isFacebookAvaiable = true;
+    coins_->isGiftBoxAvaiable = true;
     str3.clear();
     sharedobj = SaveHolder{};
     sharedobj3 = engine::Value::object();

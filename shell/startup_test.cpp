@@ -46,10 +46,10 @@ TEST_F(StartUp, TheTitleScreenWaitsWithTheFieldsAtTheirStartValues) {
     EXPECT_EQ(s.banerads, settings.bannerUnit);
     EXPECT_EQ(s.videoads, settings.interstitialUnit);
     EXPECT_EQ(s.Rewaredvideoads, settings.rewardedVideoUnit);
-    EXPECT_EQ(s.totalCoins, 0);
+    EXPECT_EQ(s.coins().totalCoins, 0);
     EXPECT_TRUE(s.effectsoundoff);
-    EXPECT_EQ(s.selectedState, 0);
-    EXPECT_TRUE(s.isFacebookAvaiable);
+    EXPECT_EQ(s.coins().selectedState, 0);
+    EXPECT_TRUE(s.coins().isFacebookAvaiable);
     EXPECT_EQ(s.str3, "");
     EXPECT_EQ(s._urlStr, settings.storePage + settings.storeId);
     EXPECT_EQ(s._image_url, settings.cloudHost + "rezezudararez/assets/RezezudArarez.png");
@@ -109,7 +109,7 @@ TEST_F(StartUp, AdvertEventsPauseAndResumeAndTheRewardPaysTenCoins) {
     EXPECT_EQ(writes(), 1) << "no level is hosted, so the popup stores nothing";
     adverts.fireRewardDue();
     robot.ticks(1);
-    EXPECT_EQ(mc().totalCoins, 10);
+    EXPECT_EQ(mc().coins().totalCoins, 10);
     EXPECT_EQ(writes(), 2) << "the reward is written at once";
     EXPECT_EQ(file().get("tcoin"), engine::Value(10));
 }
@@ -168,12 +168,12 @@ TEST_F(StartUp, TheStartUpTableOverProgressFiles) {
         restart();
         EXPECT_EQ(writes() - writesBefore, c.writes);
         const ShellMc& s = mc();
-        EXPECT_EQ(s.totalCoins, c.coins);
+        EXPECT_EQ(s.coins().totalCoins, c.coins);
         EXPECT_EQ(s.effectsoundoff, c.effects);
-        EXPECT_EQ(s.isFacebookAvaiable, c.facebook);
-        EXPECT_EQ(s.isGiftBoxAvaiable, c.giftAvailable);
-        EXPECT_EQ(s.numLastGiftOpenTime, c.lastGift);
-        EXPECT_TRUE(s.giftBox);
+        EXPECT_EQ(s.coins().isFacebookAvaiable, c.facebook);
+        EXPECT_EQ(s.coins().isGiftBoxAvaiable, c.giftAvailable);
+        EXPECT_EQ(s.coins().numLastGiftOpenTime, c.lastGift);
+        EXPECT_TRUE(s.coins().giftBox);
         const Value record = file();
         EXPECT_EQ(record.get("tcoin"), Value(c.coins));
         EXPECT_EQ(record.get("giftBox"), Value(true));
@@ -220,7 +220,7 @@ TEST_F(StartUp, ADamagedFileIsMovedAsideBeforeTheFreshOneIsWritten) {
     ASSERT_FALSE(aside.empty());
     EXPECT_EQ(folder.get(std::filesystem::path(aside).filename().string()), damaged);
     EXPECT_EQ(file().get("tcoin"), Value(0));
-    EXPECT_EQ(mc().totalCoins, 0);
+    EXPECT_EQ(mc().coins().totalCoins, 0);
     EXPECT_TRUE(file().boolAt("giftBox"));
 }
 
@@ -236,7 +236,7 @@ TEST_F(StartUp, WrongTypedSlotsAndCompletedReadAsMissing) {
     EXPECT_TRUE(s.sharedobj.data.isObject());
     EXPECT_FALSE(s.sharedobj.data.sameAs(s.sharedobj3.get("completed")));
     EXPECT_FALSE(s.isWalkthroughEnabled_level_id(2));
-    EXPECT_EQ(s.totalCoins, 3);
+    EXPECT_EQ(s.coins().totalCoins, 3);
 }
 
 TEST_F(StartUp, UnknownKeysSurviveEveryWrite) {

@@ -7,6 +7,7 @@
 
 #include "engine/core/trace.h"
 #include "engine/net/web_requests.h"
+#include "shell/coin_economy.h"
 #include "shell/shell_mc.h"
 
 namespace shell {
@@ -20,7 +21,7 @@ bool isBlank(char c) {
 }  // namespace
 
 // Anything that does not read as a number counts as 0; a fraction is dropped.
-std::int64_t ShellMc::secondsInAnswer(std::string_view body) {
+std::int64_t CoinEconomy::secondsInAnswer(std::string_view body) {
     while (!body.empty() && isBlank(body.front())) body.remove_prefix(1);
     while (!body.empty() && isBlank(body.back())) body.remove_suffix(1);
     double parsed = 0;
@@ -31,37 +32,37 @@ std::int64_t ShellMc::secondsInAnswer(std::string_view body) {
     return static_cast<std::int64_t>(std::trunc(parsed));
 }
 
-void ShellMc::checkGiftBoxEnable() {
+void CoinEconomy::checkGiftBoxEnable() {
     isGiftOpenTime = false;
     isCheckingTime = true;
     gettime();
 }
 
-void ShellMc::getGiftOpenTime() {
+void CoinEconomy::getGiftOpenTime() {
     isGiftOpenTime = true;
     isCheckingTime = false;
     gettime();
 }
 
-bool ShellMc::openingPending() const {
+bool CoinEconomy::openingPending() const {
     return timeReq != 0 && isGiftOpenTime;
 }
 
-void ShellMc::gettime() {
-    engine::WebRequests* web = context_.web;
+void CoinEconomy::gettime() {
+    engine::WebRequests* web = shell_.context().web;
     // Only the newest request is answered: a replaced one says nothing more.
     if (web && timeReq != 0) web->cancel(timeReq);
     const int attempt = ++timeLoader;
     timeReq = 0;
-    const std::string url = context_.settings.timeHost +
-                            "games/GetDate1.php?id=" + std::to_string(context_.clock.wallMs());
+    const std::string url = shell_.context().settings.timeHost + "games/GetDate1.php?id=" +
+                            std::to_string(shell_.context().clock.wallMs());
     auto current = [this, attempt] {
         if (attempt != timeLoader) return false;
         timeReq = 0;
         return true;
     };
     if (!web) {
-        context_.scheduler.queue().post(token_.guard([this, current] {
+        shell_.context().scheduler.queue().post(token_.guard([this, current] {
             if (current()) timeloadingError(engine::RequestError{"no web requests", 0});
         }));
         timeReq = ~engine::RequestId{0};  // pending until that failure is handled
@@ -76,37 +77,37 @@ void ShellMc::gettime() {
                               }});
 }
 
-void ShellMc::htmlLoaded(const std::string& body) {
+void CoinEconomy::htmlLoaded(const std::string& body) {
     numCurrentTime = secondsInAnswer(body);
-    stopanim();
+    shell_.stopanim();
     if (isCheckingTime) checkWaitTimeEnded();
     if (isGiftOpenTime) {
         numLastGiftOpenTime = numCurrentTime;
-        sharedobj3.set("numLastGiftOpenTime", numLastGiftOpenTime);
-        storeData1();
+        shell_.sharedobj3.set("numLastGiftOpenTime", numLastGiftOpenTime);
+        shell_.storeData1();
         openGift();
     }
 }
 
-void ShellMc::timeloadingError(const engine::RequestError& error) {
+void CoinEconomy::timeloadingError(const engine::RequestError& error) {
     engine::trace("time service: " + error.message);
-    stopanim();
+    shell_.stopanim();
     if (isGiftBoxAvaiable && isGiftOpenTime) {
         isGiftBoxAvaiable = false;
-        sharedobj3.set("isGiftBoxAvaiable", false);
+        shell_.sharedobj3.set("isGiftBoxAvaiable", false);
         const std::int64_t last = numLastGiftOpenTime != 0 ? numLastGiftOpenTime : offlineseverTime;
         // The stored time comes from the progress file: a day after its end is its end.
         if (__builtin_add_overflow(last, std::int64_t{totalWaitTime} * 60, &numLastGiftOpenTime))
             numLastGiftOpenTime = std::numeric_limits<std::int64_t>::max();
-        sharedobj3.set("numLastGiftOpenTime", numLastGiftOpenTime);
+        shell_.sharedobj3.set("numLastGiftOpenTime", numLastGiftOpenTime);
         openGift();
-        storeData1();
+        shell_.storeData1();
         return;
     }
     serverNotConnecting();
 }
 
-void ShellMc::resetGiftTimeFields() {
+void CoinEconomy::resetGiftTimeFields() {
     offlineseverTime = kOfflineServerTime;
     totalWaitTime = kTotalWaitMinutes;
     isCheckingTime = false;
