@@ -253,7 +253,18 @@ TEST_F(Timeline, JumpSemantics) {
          {"labelled:game"},
          1,
          2,
-         [](Clip& c) { EXPECT_EQ(c.childAs<Clip>("labelled")->scriptFaults().size(), 2u); }},
+         [this](Clip& c) {
+             EXPECT_EQ(c.childAs<Clip>("labelled")->scriptFaults().size(), 2u);
+             // The same, for the whole library, as a package checks it at load.
+             const std::vector<std::string> faults = library->scriptFaults();
+             ASSERT_EQ(faults.size(), 2u);
+             EXPECT_EQ(faults[0],
+                       "Labelled: frame script for frame 9, which the clip lacks "
+                       "(3 frames)");
+             EXPECT_EQ(faults[1],
+                       "Labelled: frame script for label 'nowhere', which the clip "
+                       "lacks");
+         }},
     };
     for (const Row& row : rows) {
         actions.clear();

@@ -59,6 +59,18 @@ std::shared_ptr<Clip> Library::create(std::string_view className) const {
     return clip;
 }
 
+std::vector<std::string> Library::scriptFaults() const {
+    std::vector<std::string> faults;
+    for (const std::string& className : registry_.classNames()) {
+        const SymbolPtr def = symbol(className);
+        if (!def) continue;
+        const auto bound = make(def);  // bound only: nothing is built and no script runs
+        for (const std::string& fault : bound->scriptFaults())
+            faults.push_back(className + ": " + fault);
+    }
+    return faults;
+}
+
 std::shared_ptr<DisplayObject> Library::instantiate(const Placement& placement) const {
     switch (placement.kind) {
         case Placement::Kind::Symbol: {

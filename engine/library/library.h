@@ -58,6 +58,10 @@ public:
         return std::dynamic_pointer_cast<T>(create(className));
     }
 
+    // Every behaviour class against its symbol: each frame script for a frame or label the
+    // symbol lacks, as "<class>: <fault>". For the check a package makes when it is loaded.
+    std::vector<std::string> scriptFaults() const;
+
     // A timeline child, bound but not yet at its frame 1 (its parent builds that once placed).
     std::shared_ptr<DisplayObject> instantiate(const Placement& placement) const override;
 
