@@ -1,0 +1,192 @@
+"""The drawing kit of level 1's art: palette, SVG writing, plates, panels and placements. The
+palette is the shell's, with the tower's stone, wood, leaf and flame added."""
+import math
+import os
+import struct
+import wave
+
+NIGHT, NIGHT2 = "#141B2D", "#26344F"
+BRASS, BRASS2 = "#D9A441", "#9E6B26"
+PARCH = "#EAD9B0"
+TEAL = "#2E9C9A"
+WHITE = "#F4EFE3"
+INK = "#0B0F1A"
+STONE, STONE2, STONE3 = "#6B7487", "#4A5266", "#343B4D"
+WOOD, WOOD2 = "#8A5A32", "#5E3B20"
+LEAF, LEAF2 = "#5C9A4E", "#3B6B36"
+FLAME, FLAME2 = "#F2B33D", "#D9572E"
+SAND = "#C9A56A"
+WATER = "#5BB8D6"
+BONE = "#E6DCC3"
+
+# The colours of the knock panels and the counters, used where their clues are drawn.
+MARK_COLOURS = [FLAME2, TEAL, BRASS, LEAF]
+
+
+class Art:
+    def __init__(self, out):
+        self.out = out
+        self.pictures = {}
+        self.bodies = {}
+        os.makedirs(os.path.join(out, "pictures"), exist_ok=True)
+        os.makedirs(os.path.join(out, "sounds"), exist_ok=True)
+
+    def svg(self, name, w, h, body, defs=""):
+        self.pictures[name] = (w, h)
+        self.bodies[name] = (w, h, body, defs)
+        with open(os.path.join(self.out, "pictures", name + ".svg"), "w", encoding="utf-8") as f:
+            f.write(f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" '
+                    f'viewBox="0 0 {w} {h}">\n<defs>{defs}</defs>\n{body}\n</svg>\n')
+        return name
+
+    def scaled(self, name, source, scale, extra=""):
+        """A smaller copy of a picture already drawn (the hotspot of a close-up)."""
+        w, h, body, defs = self.bodies[source]
+        return self.svg(name, int(w * scale) + 2, int(h * scale) + 2,
+                        f'<g transform="translate(1,1) scale({scale})">{body}</g>{extra}', defs)
+
+    def wav(self, name, notes, length=0.12, noise=False):
+        rate = 22050
+        frames = bytearray()
+        seed = 12345
+        for freq in notes:
+            count = int(rate * length)
+            for i in range(count):
+                env = min(1.0, i / 200) * (1 - i / count)
+                if noise:
+                    seed = (seed * 1103515245 + 12345) & 0x7FFFFFFF
+                    v = (seed / 0x7FFFFFFF * 2 - 1) * 0.6 + 0.4 * math.sin(2 * math.pi * freq * i / rate)
+                else:
+                    v = math.sin(2 * math.pi * freq * i / rate)
+                frames += struct.pack("<h", int(9000 * env * v))
+        with wave.open(os.path.join(self.out, "sounds", name + ".wav"), "wb") as w:
+            w.setnchannels(1)
+            w.setsampwidth(2)
+            w.setframerate(rate)
+            w.writeframes(bytes(frames))
+
+
+def grad(gid, top, bottom):
+    return (f'<linearGradient id="{gid}" x1="0%" y1="0%" x2="0%" y2="100%">'
+            f'<stop offset="0%" stop-color="{top}"/><stop offset="100%" stop-color="{bottom}"/>'
+            f'</linearGradient>')
+
+
+def rect(x, y, w, h, fill, rx=0, stroke=INK, sw=3, extra=""):
+    s = f' stroke="{stroke}" stroke-width="{sw}"' if stroke else ""
+    return f'<rect x="{x}" y="{y}" width="{w}" height="{h}" rx="{rx}" fill="{fill}"{s} {extra}/>'
+
+
+def circle(cx, cy, r, fill, stroke=INK, sw=3, extra=""):
+    s = f' stroke="{stroke}" stroke-width="{sw}"' if stroke else ""
+    return f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="{fill}"{s} {extra}/>'
+
+
+def path(d, fill, stroke=INK, sw=3, extra=""):
+    s = f' stroke="{stroke}" stroke-width="{sw}" stroke-linejoin="round"' if stroke else ""
+    return f'<path d="{d}" fill="{fill}"{s} {extra}/>'
+
+
+def shadow(x, y, w, h, rx=8):
+    return f'<rect x="{x + 3}" y="{y + 5}" width="{w}" height="{h}" rx="{rx}" fill="{INK}" opacity="0.45"/>'
+
+
+def line(d, width=5, colour=WHITE):
+    return (f'<path d="{d}" fill="none" stroke="{INK}" stroke-width="{width + 3}" '
+            f'stroke-linecap="round" stroke-linejoin="round"/>'
+            f'<path d="{d}" fill="none" stroke="{colour}" stroke-width="{width}" '
+            f'stroke-linecap="round" stroke-linejoin="round"/>')
+
+
+def plate_round(fill, r=24, cx=26, cy=26):
+    return (f'<circle cx="{cx}" cy="{cy + 3}" r="{r}" fill="{INK}" opacity="0.5"/>'
+            f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="{fill}" stroke="{INK}" stroke-width="3"/>'
+            f'<circle cx="{cx}" cy="{cy}" r="{r - 4}" fill="none" stroke="{WHITE}" '
+            f'stroke-width="1.5" opacity="0.35"/>'
+            f'<path d="M{cx - r + 4},{cy} A{r - 4},{r - 4} 0 0 1 {cx + r - 4},{cy} Z" '
+            f'fill="{WHITE}" opacity="0.14"/>')
+
+
+def panel(w, h, fill=PARCH):
+    studs = "".join(circle(x, y, 5, BRASS, sw=2)
+                    for x, y in ((12, 12), (w - 12, 12), (12, h - 12), (w - 12, h - 12)))
+    return (f'<rect x="4" y="8" width="{w - 8}" height="{h - 10}" rx="14" fill="{INK}" opacity="0.5"/>'
+            + rect(3, 3, w - 6, h - 10, BRASS, 14)
+            + rect(13, 13, w - 26, h - 30, fill, 8, sw=2) + studs)
+
+
+def star_path(cx, cy, r_out, r_in, points=5):
+    pts = []
+    for i in range(points * 2):
+        r = r_out if i % 2 == 0 else r_in
+        a = -math.pi / 2 + i * math.pi / points
+        pts.append(f"{cx + r * math.cos(a):.1f},{cy + r * math.sin(a):.1f}")
+    return "M" + " L".join(pts) + " Z"
+
+
+def stones(w, h, y0=0, step=40, fill=STONE2, colour=STONE3):
+    """A wall of stone courses, offset by half a block on every other course."""
+    out = [f'<rect x="0" y="{y0}" width="{w}" height="{h}" fill="{fill}"/>']
+    row = 0
+    for y in range(y0, y0 + h, step):
+        off = (step if row % 2 else 0)
+        out.append(f'<path d="M0,{y} L{w},{y}" stroke="{colour}" stroke-width="3"/>')
+        for x in range(-off, w, step * 2):
+            out.append(f'<path d="M{x},{y} L{x},{y + step}" stroke="{colour}" stroke-width="3"/>')
+        row += 1
+    return "".join(out)
+
+
+def flame(cx, cy, s=1.0):
+    return (path(f"M{cx},{cy - 26 * s} C{cx + 14 * s},{cy - 8 * s} {cx + 12 * s},{cy + 6 * s} {cx},{cy + 8 * s} "
+                 f"C{cx - 12 * s},{cy + 6 * s} {cx - 14 * s},{cy - 8 * s} {cx},{cy - 26 * s} Z", FLAME2, sw=2)
+            + path(f"M{cx},{cy - 14 * s} C{cx + 7 * s},{cy - 4 * s} {cx + 6 * s},{cy + 4 * s} {cx},{cy + 5 * s} "
+                   f"C{cx - 6 * s},{cy + 4 * s} {cx - 7 * s},{cy - 4 * s} {cx},{cy - 14 * s} Z", FLAME, None))
+
+
+def pips(cx, cy, count, r=4, colour=INK, spacing=11):
+    """count dots in rows of three, centred on (cx, cy)."""
+    rows = (count + 2) // 3
+    out = []
+    for i in range(count):
+        row, col = divmod(i, 3)
+        in_row = min(3, count - row * 3)
+        x = cx + (col - (in_row - 1) / 2) * spacing
+        y = cy + (row - (rows - 1) / 2) * spacing
+        out.append(circle(x, y, r, colour, None))
+    return "".join(out)
+
+
+# ---- Placements.
+def pic(name, x=0, y=0, frames=None, **extra):
+    p = {"picture": name, "x": x, "y": y}
+    if frames is not None:
+        p["frames"] = frames
+    p.update(extra)
+    return p
+
+
+def sym(name, symbol, x=0, y=0, frames=None, **extra):
+    p = {"symbol": symbol, "x": x, "y": y}
+    if name:
+        p["name"] = name
+    if frames is not None:
+        p["frames"] = frames
+    p.update(extra)
+    return p
+
+
+def text(name, x, y, w, h, frames=None, size=20, color=WHITE, align="center", bold=False, value=""):
+    t = {"name": name, "x": x, "y": y,
+         "text": {"text": value, "size": size, "color": color, "align": align, "bold": bold,
+                  "width": w, "height": h}}
+    if frames is not None:
+        t["frames"] = frames
+    return t
+
+
+def hit(name, x, y, w, h, frames=None):
+    r = {"name": name, "x": x, "y": y, "rect": {"width": w, "height": h, "alpha": 0}}
+    if frames is not None:
+        r["frames"] = frames
+    return r
