@@ -12,7 +12,7 @@ namespace shell {
 
 void CoinEconomy::updateCoins() {
     if (auto text = txtCoins_EarnCoins.lock()) text->setText(std::to_string(totalCoins));
-    shell_.sharedobj3.set("tcoin", totalCoins);
+    shell_.progress().sharedobj3.set("tcoin", totalCoins);
     shell_.storeData1();
     CoinFun();
 }
@@ -47,7 +47,7 @@ void CoinEconomy::FBShareSuccess() {
     // One share pays once: a second "finished" from the dialog pays nothing.
     if (!isFacebookAvaiable) return;
     isFacebookAvaiable = false;
-    shell_.sharedobj3.set("isFacebookAvaiable", false);
+    shell_.progress().sharedobj3.set("isFacebookAvaiable", false);
     shell_.storeData1();
     checkALLOffers();
     addCoins(FB_SHARE_COINS);

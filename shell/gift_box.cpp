@@ -84,7 +84,7 @@ void CoinEconomy::FinboxFun() {
 void CoinEconomy::getCoinFromGiftBox(int amount) {
     addCoins(amount);
     isGiftBoxAvaiable = false;
-    shell_.sharedobj3.set("isGiftBoxAvaiable", false);
+    shell_.progress().sharedobj3.set("isGiftBoxAvaiable", false);
     shell_.storeData1();
     checkALLOffers();
     checkYouHaveEnoughCoins();
@@ -95,7 +95,7 @@ void CoinEconomy::giftAvailable() {
     // The opening under way books its own coins; turning the box back now would lose them.
     if (box && box->currentFrame() == 3) return;
     isGiftBoxAvaiable = true;
-    shell_.sharedobj3.set("isGiftBoxAvaiable", true);
+    shell_.progress().sharedobj3.set("isGiftBoxAvaiable", true);
     shell_.storeData1();
     if (box) {
         box->gotoAndStop(1);

@@ -34,7 +34,7 @@ void GridClip::setUpPage(int page) {
         button->setMouseChildren(false);
         if (auto* caption = dynamic_cast<engine::TextField*>(button->child("Txt")))
             caption->setText(std::to_string(grid_.caption(n)));
-        if (shellMc && shellMc->levelCompleted(n))
+        if (shellMc && shellMc->progress().levelCompleted(n))
             if (auto* mark = button->childAs<engine::Clip>("Mc")) mark->gotoAndStop(2);
     }
 }

@@ -145,7 +145,7 @@ TEST_F(Grids, FinishedLevelsShowTheirMarkFromTheRecord) {
 TEST_F(Grids, AMarkSetDuringAVisitShowsTheNextTimeItsPageIsShown) {
     start();
     toGrid("b1");
-    mc().sharedobj.data.set("Game3", true);
+    mc().progress().sharedobj.data.set("Game3", true);
     EXPECT_EQ(mark(3), 1);
     tap("nextBtn");
     tap("prevBtn");

@@ -132,8 +132,8 @@ void ShellMc::shared_object(int levelNumber) {
     if (engine::DisplayObject* popup = child("socialPopUps")) popup->setVisible(true);
     checkRFun();
     More_object();
-    sharedobj.data.set(level_runtime::gameSlotName(levelNumber), true);
-    sharedobj3.set("completed", sharedobj.data);
+    progress_->sharedobj.data.set(level_runtime::gameSlotName(levelNumber), true);
+    progress_->sharedobj3.set("completed", progress_->sharedobj.data);
     storeData1();
 }
 

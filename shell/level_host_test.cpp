@@ -72,20 +72,20 @@ TEST_F(LevelHost, ASavedGameInTheSlotIsRestoredByCall) {
     EXPECT_TRUE(shown(level("continuebtn")));
     EXPECT_EQ(state().timeCount, 42);
     EXPECT_TRUE(state().keytaken);
-    EXPECT_TRUE(board().sharedobj.data.sameAs(mc().game(1)));
+    EXPECT_TRUE(board().sharedobj.data.sameAs(mc().progress().game(1)));
 }
 
 TEST_F(LevelHost, TheNarrowSideGivesOnlyTheLevelsOwnSlotAndNumbersFromZeroTo108) {
     hostLevel1();
     playAWhile();
-    EXPECT_TRUE(side().levelSlot("Game1").sameAs(mc().game(1)));
-    mc().game(2).set("secret", true);
+    EXPECT_TRUE(side().levelSlot("Game1").sameAs(mc().progress().game(1)));
+    mc().progress().game(2).set("secret", true);
     for (const char* other : {"Game2", "Game0", "Game109", "game1", "Game01", ""}) {
         SCOPED_TRACE(other);
         const Value slot = side().levelSlot(other);
         EXPECT_TRUE(slot.isObject());
         EXPECT_EQ(slot.size(), 0u);
-        EXPECT_FALSE(slot.sameAs(mc().game(2)));
+        EXPECT_FALSE(slot.sameAs(mc().progress().game(2)));
     }
     const int writesBefore = writes();
     for (int n : {-1, 109, 1000, -2147483647 - 1}) {
@@ -94,12 +94,12 @@ TEST_F(LevelHost, TheNarrowSideGivesOnlyTheLevelsOwnSlotAndNumbersFromZeroTo108)
         side().walkthroughFun(n);
     }
     EXPECT_EQ(writes(), writesBefore);
-    EXPECT_EQ(mc().sharedobj.data.size(), 0u);
+    EXPECT_EQ(mc().progress().sharedobj.data.size(), 0u);
     EXPECT_FALSE(shown("socialPopUps"));
     side().shared_object(108);
-    EXPECT_TRUE(mc().sharedobj.data.boolAt("Game108"));
+    EXPECT_TRUE(mc().progress().sharedobj.data.boolAt("Game108"));
     side().shared_object(0);
-    EXPECT_TRUE(mc().sharedobj.data.boolAt("Game0"));
+    EXPECT_TRUE(mc().progress().sharedobj.data.boolAt("Game0"));
 }
 
 TEST_F(LevelHost, IdleBackgroundAndAnAdvertScreenPauseTheLevelAndStoreItsRecord) {
@@ -184,7 +184,7 @@ TEST_F(LevelHost, MainMenuStopsSoundsStoresTheRecordRemovesTheRootAndReturnsToTh
     EXPECT_FALSE(mc().levelHosted());
     EXPECT_EQ(mc().currentLabel(), "g2");
     EXPECT_EQ(fileSlot(1), record);
-    EXPECT_TRUE(mc().game(1).sameAs(record));
+    EXPECT_TRUE(mc().progress().game(1).sameAs(record));
     EXPECT_FALSE(left.expired()) << "kept until the call that removed it has returned";
     robot.ticks(1);
     EXPECT_TRUE(left.expired()) << "the package that was left is released";
@@ -213,7 +213,7 @@ TEST_F(LevelHost, CompletionMarksTheLevelWritesTheFileAndLaysTheOverlayUntilStar
     board().gotoAndStop("cong");
     EXPECT_TRUE(shown("socialPopUps"));
     EXPECT_EQ(rating.log.count("prompt"), 2u) << "the end screen's and the shell's";
-    EXPECT_TRUE(mc().sharedobj.data.boolAt("Game1"));
+    EXPECT_TRUE(mc().progress().sharedobj.data.boolAt("Game1"));
     EXPECT_TRUE(file().get("completed").boolAt("Game1"));
     EXPECT_EQ(fileSlot(1).size(), 0u) << "the finished level's record is empty";
     ASSERT_TRUE(mc().More);
@@ -261,8 +261,8 @@ TEST_F(LevelHost, APackageWhoseNumberDiffersFromItsGridNumberReadsAndReportsUnde
     EXPECT_EQ(root()->WalkThrough_url_no, 5);
     EXPECT_EQ(state().timeCount, 7) << "the level reads the slot of its own number";
     board().gotoAndStop("cong");
-    EXPECT_TRUE(mc().sharedobj.data.boolAt("Game5"));
-    EXPECT_FALSE(mc().sharedobj.data.has("Game1"));
+    EXPECT_TRUE(mc().progress().sharedobj.data.boolAt("Game5"));
+    EXPECT_FALSE(mc().progress().sharedobj.data.has("Game1"));
     EXPECT_EQ(fileSlot(1).size(), 0u) << "the shell stores under the grid number";
 }
 

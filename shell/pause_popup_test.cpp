@@ -120,7 +120,7 @@ TEST_F(PausePopup, IdleWithAHostedLevelPausesItAndStoresItsSaveUnderTheGridNumbe
     EXPECT_EQ(level->pauses, 1);
     EXPECT_EQ(writes(), writesBefore + 1);
     EXPECT_EQ(file().get("Game29").stringAt("saved"), "saved");
-    EXPECT_TRUE(mc().game(29).sameAs(level->save));
+    EXPECT_TRUE(mc().progress().game(29).sameAs(level->save));
 
     level->save.set("timeCount", 12);
     fireBackground();

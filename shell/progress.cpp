@@ -1,11 +1,12 @@
-// The progress file: reading it at start-up, copying the record into the fields, writing it
-// whole, and the coin total's step after every change.
+// The progress record: the level slots, reading the file at start-up and copying the record
+// into the fields, and writing it whole.
 #include <charconv>
 #include <cmath>
 #include <string>
 
 #include "engine/core/trace.h"
 #include "engine/display/text_field.h"
+#include "shell/progress_record.h"
 #include "shell/shell_mc.h"
 
 namespace shell {
@@ -38,8 +39,47 @@ void takeBool(const engine::Value& record, std::string_view key, bool& field) {
 
 }  // namespace
 
-void ShellMc::readProgressFile() {
-    engine::ObjectFileRead read = context_.progressFile.read();
+ProgressRecord::ProgressRecord(ShellMc& shell) : shell_(shell) {
+    clear();
+}
+
+void ProgressRecord::clear() {
+    for (engine::Value& slot : games_) slot = engine::Value::object();
+    walkthroughEnabled_.fill(false);
+    sharedobj = SaveHolder{};
+    sharedobj3 = engine::Value::object();
+    sharedobj3.set("data", engine::Value::object());
+}
+
+engine::Value& ProgressRecord::game(int n) {
+    if (n < 1 || n > kLevelSlots) throw std::out_of_range("no level slot Game" + std::to_string(n));
+    return games_[static_cast<std::size_t>(n)];
+}
+
+engine::Value* ProgressRecord::gameByName(std::string_view name) {
+    constexpr std::string_view kPrefix = "Game";
+    if (name.substr(0, kPrefix.size()) != kPrefix) return nullptr;
+    const std::string_view digits = name.substr(kPrefix.size());
+    if (digits.empty() || digits.size() > 3 || digits.front() == '0') return nullptr;
+    int n = 0;
+    for (char c : digits) {
+        if (c < '0' || c > '9') return nullptr;
+        n = n * 10 + (c - '0');
+    }
+    if (n > kLevelSlots) return nullptr;
+    return &games_[static_cast<std::size_t>(n)];
+}
+
+bool ProgressRecord::isWalkthroughEnabled_level_id(int n) const {
+    return n >= 1 && n <= kLevelSlots && walkthroughEnabled_[static_cast<std::size_t>(n)];
+}
+
+void ProgressRecord::setWalkthroughEnabled(int n, bool on) {
+    if (n >= 1 && n <= kLevelSlots) walkthroughEnabled_[static_cast<std::size_t>(n)] = on;
+}
+
+void ProgressRecord::readProgressFile() {
+    engine::ObjectFileRead read = shell_.context().progressFile.read();
     if (read.status != engine::ObjectFileStatus::Ok) {
         // Missing or unreadable: the defaults stay; the first write moves a damaged file aside.
         if (!read.error.empty()) engine::trace("progress file: " + read.error);
@@ -52,14 +92,14 @@ void ShellMc::readProgressFile() {
         storeData1();
 }
 
-void ShellMc::retriveDatas1() {
+void ProgressRecord::retriveDatas1() {
     const engine::Value& record = sharedobj3;
-    takeBool(record, "effectsoundoff", effectsoundoff);
-    coins_->totalCoins = wholeNumberIn(record.get("tcoin"));
+    takeBool(record, "effectsoundoff", shell_.effectsoundoff);
+    shell_.coins().totalCoins = wholeNumberIn(record.get("tcoin"));
     if (const engine::Value& v = record.get("numLastGiftOpenTime"); v.isNumber())
-        coins_->numLastGiftOpenTime = v.asInt(coins_->numLastGiftOpenTime);
-    takeBool(record, "isFacebookAvaiable", coins_->isFacebookAvaiable);
-    takeBool(record, "isGiftBoxAvaiable", coins_->isGiftBoxAvaiable);
+        shell_.coins().numLastGiftOpenTime = v.asInt(shell_.coins().numLastGiftOpenTime);
+    takeBool(record, "isFacebookAvaiable", shell_.coins().isFacebookAvaiable);
+    takeBool(record, "isGiftBoxAvaiable", shell_.coins().isGiftBoxAvaiable);
     // A `completed` or `Game<N>` that is not a map reads as missing, so no slot is ever null.
     if (const engine::Value& completed = record.get("completed"); completed.isObject())
         sharedobj.data = completed;
@@ -69,40 +109,40 @@ void ShellMc::retriveDatas1() {
         const engine::Value& save = record.get(gameKey(n));
         game(n) = save.isObject() ? save : engine::Value::object();
     }
-    updateCoins();
-    coins_->giftBox = record.get("giftBox").asBool(false);
+    shell_.updateCoins();
+    shell_.coins().giftBox = record.get("giftBox").asBool(false);
 }
 
-void ShellMc::grantFirstStartGift() {
-    if (coins_->giftBox) return;
-    coins_->isGiftBoxAvaiable = true;
-    coins_->giftBox = true;
+void ProgressRecord::grantFirstStartGift() {
+    if (shell_.coins().giftBox) return;
+    shell_.coins().isGiftBoxAvaiable = true;
+    shell_.coins().giftBox = true;
     sharedobj3.set("isGiftBoxAvaiable", true);
     sharedobj3.set("giftBox", true);
     storeData1();
 }
 
-void ShellMc::storeData1(engine::Value levelSave) {
+void ProgressRecord::storeData1(engine::Value levelSave) {
     if (!levelSave.isNull()) {
-        if (ssst >= 1 && ssst <= kLevelSlots) {
-            game(ssst) = levelSave;
-            sharedobj3.set(gameKey(ssst), levelSave);
+        if (shell_.ssst >= 1 && shell_.ssst <= kLevelSlots) {
+            game(shell_.ssst) = levelSave;
+            sharedobj3.set(gameKey(shell_.ssst), levelSave);
         } else {
             // No grid button has chosen a slot: keep the record as it is rather than invent one.
-            engine::trace("storeData1: no level slot " + std::to_string(ssst));
+            engine::trace("storeData1: no level slot " + std::to_string(shell_.ssst));
         }
     }
-    sharedobj3.set("tcoin", coins_->totalCoins);
+    sharedobj3.set("tcoin", shell_.coins().totalCoins);
     writeRecord();
 }
 
-bool ShellMc::levelCompleted(int n) const {
+bool ProgressRecord::levelCompleted(int n) const {
     return sharedobj.data.boolAt("Game" + std::to_string(n));
 }
 
-bool ShellMc::writeRecord() {
+bool ProgressRecord::writeRecord() {
     // A failed write keeps the old file and this record; the next write tries again.
-    return context_.progressFile.write(sharedobj3);
+    return shell_.context().progressFile.write(sharedobj3);
 }
 
 }  // namespace shell

@@ -16,8 +16,8 @@ TEST_F(ProgressFile, AStoredLevelSaveIsOneObjectWithTheSlotAndTheRecord) {
     mc().ssst = 29;
     Value save = Value::object();
     mc().storeData1(save);
-    EXPECT_TRUE(mc().game(29).sameAs(save));
-    EXPECT_TRUE(mc().sharedobj3.get("Game29").sameAs(save));
+    EXPECT_TRUE(mc().progress().game(29).sameAs(save));
+    EXPECT_TRUE(mc().progress().sharedobj3.get("Game29").sameAs(save));
     EXPECT_EQ(file().get("Game29"), Value::object());
 
     save.set("saved", "saved");  // the level goes on writing into its record
@@ -28,8 +28,8 @@ TEST_F(ProgressFile, AStoredLevelSaveIsOneObjectWithTheSlotAndTheRecord) {
     EXPECT_EQ(record.get("tcoin"), Value(7));
 
     restart();
-    EXPECT_EQ(mc().game(29).stringAt("saved"), "saved");
-    EXPECT_TRUE(mc().game(29).sameAs(mc().sharedobj3.get("Game29")));
+    EXPECT_EQ(mc().progress().game(29).stringAt("saved"), "saved");
+    EXPECT_TRUE(mc().progress().game(29).sameAs(mc().progress().sharedobj3.get("Game29")));
 }
 
 TEST_F(ProgressFile, StoreWithoutASaveNeverTouchesTheLevelKeys) {
@@ -55,7 +55,7 @@ TEST_F(ProgressFile, ASaveWithoutAChosenSlotIsNotFiledUnderAnInventedOne) {
     mc().storeData1(save);  // ssst is still 0: no grid button was pressed
     EXPECT_EQ(writes(), writesBefore + 1) << "the rest of the record is still written";
     EXPECT_FALSE(file().has("Game0"));
-    EXPECT_FALSE(mc().sharedobj3.has("Game0"));
+    EXPECT_FALSE(mc().progress().sharedobj3.has("Game0"));
 }
 
 TEST_F(ProgressFile, AFailedWriteKeepsTheOldFileAndTheNextWriteCarriesTheChange) {
@@ -73,21 +73,21 @@ TEST_F(ProgressFile, AFailedWriteKeepsTheOldFileAndTheNextWriteCarriesTheChange)
 TEST_F(ProgressFile, SlotsAreFoundByTheirNames) {
     start();
     ShellMc& s = mc();
-    ASSERT_TRUE(s.gameByName("Game29"));
-    EXPECT_TRUE(s.gameByName("Game29")->sameAs(s.game(29)));
-    EXPECT_TRUE(s.gameByName("Game108")->sameAs(s.game(108)));
-    EXPECT_TRUE(s.gameByName("Game1")->sameAs(s.game(1)));
+    ASSERT_TRUE(s.progress().gameByName("Game29"));
+    EXPECT_TRUE(s.progress().gameByName("Game29")->sameAs(s.progress().game(29)));
+    EXPECT_TRUE(s.progress().gameByName("Game108")->sameAs(s.progress().game(108)));
+    EXPECT_TRUE(s.progress().gameByName("Game1")->sameAs(s.progress().game(1)));
     for (const char* name :
          {"Game0", "Game109", "Game029", "Game", "Gamex", "game1", "Game1 ", "Game-1", "Level1"})
-        EXPECT_EQ(s.gameByName(name), nullptr) << name;
-    EXPECT_THROW(s.game(0), std::out_of_range);
-    EXPECT_THROW(s.game(109), std::out_of_range);
+        EXPECT_EQ(s.progress().gameByName(name), nullptr) << name;
+    EXPECT_THROW(s.progress().game(0), std::out_of_range);
+    EXPECT_THROW(s.progress().game(109), std::out_of_range);
 }
 
 TEST_F(ProgressFile, CompletedLevelsJoinTheRecordAsOneMap) {
     putFile(R"({"tcoin":0,"giftBox":true,"completed":{"Game4":true}})");
     start();
-    mc().sharedobj.data.set("Game5", true);
+    mc().progress().sharedobj.data.set("Game5", true);
     mc().storeData1();
     EXPECT_TRUE(file().get("completed").boolAt("Game5"));
 }

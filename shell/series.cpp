@@ -80,14 +80,14 @@ void ShellMc::effectfun() {
         mute->gotoAndStop(1);
         effectsoundoff = true;
     }
-    sharedobj3.set("effectsoundoff", effectsoundoff);
+    progress_->sharedobj3.set("effectsoundoff", effectsoundoff);
     storeData1();
     engine::trace(std::string("effectoff ") + (effectsoundoff ? "true" : "false"));
 }
 
 void ShellMc::mutefun() {
     effectsoundoff = !effectsoundoff;
-    sharedobj3.set("effectsoundoff", effectsoundoff);
+    progress_->sharedobj3.set("effectsoundoff", effectsoundoff);
     storeData1();
 }
 

@@ -37,7 +37,7 @@ TEST_F(OutsideServices, AWalkthroughPressMarksTheLevelWritesTheFileAndOpensItsRo
         const int writesBefore = writes();
         sideOf(n).walkthroughFun(n);
         EXPECT_EQ(mc().walkthorughNum, n);
-        EXPECT_TRUE(mc().isWalkthroughEnabled_level_id(n));
+        EXPECT_TRUE(mc().progress().isWalkthroughEnabled_level_id(n));
         EXPECT_EQ(file().get(flagName(n)), Value(true));
         EXPECT_EQ(writes(), writesBefore + 1);
         EXPECT_EQ(browser.opened, std::vector<std::string>{settings.walkthroughPages[n]});
@@ -46,8 +46,9 @@ TEST_F(OutsideServices, AWalkthroughPressMarksTheLevelWritesTheFileAndOpensItsRo
         EXPECT_EQ(writes(), writesBefore + 2) << "and writes again";
     }
     restart();
-    for (const int n : {1, 7, 29, 50, 89}) EXPECT_TRUE(mc().isWalkthroughEnabled_level_id(n)) << n;
-    EXPECT_FALSE(mc().isWalkthroughEnabled_level_id(2));
+    for (const int n : {1, 7, 29, 50, 89})
+        EXPECT_TRUE(mc().progress().isWalkthroughEnabled_level_id(n)) << n;
+    EXPECT_FALSE(mc().progress().isWalkthroughEnabled_level_id(2));
 }
 
 TEST_F(OutsideServices, LevelsWithoutAPageAreMarkedAndStoredButOpenNothing) {
@@ -60,7 +61,7 @@ TEST_F(OutsideServices, LevelsWithoutAPageAreMarkedAndStoredButOpenNothing) {
         EXPECT_EQ(file().get(flagName(n)), Value(true));
         EXPECT_EQ(writes(), writesBefore + 1);
         if (n > 0) {
-            EXPECT_TRUE(mc().isWalkthroughEnabled_level_id(n));
+            EXPECT_TRUE(mc().progress().isWalkthroughEnabled_level_id(n));
         }
     }
     EXPECT_TRUE(browser.opened.empty());
@@ -216,7 +217,7 @@ TEST_F(OutsideServices, WithoutABrowserNoLinkOpensAndNothingBreaks) {
     engine::ScopedTraceCapture trace;
     tap("ownStoreBtn");
     sideOf(7).walkthroughFun(7);
-    EXPECT_TRUE(mc().isWalkthroughEnabled_level_id(7));
+    EXPECT_TRUE(mc().progress().isWalkthroughEnabled_level_id(7));
     EXPECT_TRUE(browser.opened.empty());
 }
 

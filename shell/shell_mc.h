@@ -17,6 +17,7 @@
 #include "shell/coin_economy.h"
 #include "shell/grid_screens.h"
 #include "shell/hosted_level.h"
+#include "shell/progress_record.h"
 #include "shell/shell_context.h"
 
 namespace engine {
@@ -34,14 +35,9 @@ class LevelHost;
 class PackageLoader;
 struct LevelHosting;
 
-// The holder of CompletedLevels, as a level board holds its LevelSave.
-struct SaveHolder {
-    engine::Value data = engine::Value::object();
-};
-
 class ShellMc : public engine::Clip {
 public:
-    static constexpr int kLevelSlots = 108;
+    static constexpr int kLevelSlots = ProgressRecord::kLevelSlots;
     static constexpr int kGridLevels = 89;
     static constexpr int JUST_EARN_COINS = CoinEconomy::JUST_EARN_COINS;
     static constexpr int SKIP_PUZZLE_EARN_COINS = CoinEconomy::SKIP_PUZZLE_EARN_COINS;
@@ -60,20 +56,13 @@ public:
     std::string banerads, videoads, Rewaredvideoads;
     bool effectsoundoff = true;  // true while sound effects are on
     std::string str3;
-    SaveHolder sharedobj;
-    engine::Value sharedobj3;  // the ProgressRecord in memory
     std::string _urlStr;
     std::string _image_url;
     int ssst = 0;
     int str = 0;
 
-    // Game1 ... Game108: the level save slots, never null (n outside 1..108 throws).
-    engine::Value& game(int n);
-    // "Game29" -> the slot; null for any other name.
-    engine::Value* gameByName(std::string_view name);
-    // isWalkthroughEnabled_level_id_1 ... _108.
-    bool isWalkthroughEnabled_level_id(int n) const;
-    void setWalkthroughEnabled(int n, bool on);
+    // The progress record (progress_record.h): the level slots, the completed levels, the file.
+    ProgressRecord& progress() const { return *progress_; }
 
     // --- Walkthrough pages (walkthrough.cpp) ---
     std::vector<std::string> arrWalkthroughUrl;  // index 0 is "", then levels 1 to 89
@@ -97,8 +86,8 @@ public:
     void setHostedLevelFinder(HostedLevelFinder finder) { findHostedLevel_ = std::move(finder); }
 
     // --- Progress file ---
-    void storeData1(engine::Value levelSave = {});
-    void retriveDatas1();
+    void storeData1(engine::Value levelSave = {}) { progress_->storeData1(std::move(levelSave)); }
+    void retriveDatas1() { progress_->retriveDatas1(); }
     void updateCoins() { coins_->updateCoins(); }
     void CoinFun() { coins_->CoinFun(); }
 
@@ -164,7 +153,6 @@ public:
     void fun1(const engine::DisplayObject* target);
     void fun2(const engine::DisplayObject* target);
     void fun3(const engine::DisplayObject* target);
-    bool levelCompleted(int n) const;
 
     // --- Loading page and level host (loading_page.cpp, level_host.cpp, more_games.cpp,
     //     in_level_language.cpp) ---
@@ -207,9 +195,6 @@ private:
     engine::SocialEvents socialEvents(bool withShareResult);
     void setRecordDefaults();
     void resetFields();
-    void readProgressFile();
-    void grantFirstStartGift();
-    bool writeRecord();
 
     void languageScreen();
     void seriesScreen();
@@ -219,8 +204,7 @@ private:
     ShellContext& context_;
     std::unique_ptr<GridScreens> grids_;
     std::unique_ptr<CoinEconomy> coins_;
-    std::array<engine::Value, kLevelSlots + 1> games_;  // index 0 unused
-    std::array<bool, kLevelSlots + 1> walkthroughEnabled_{};
+    std::unique_ptr<ProgressRecord> progress_;
     HostedLevelFinder findHostedLevel_;
     engine::LifeToken token_;  // service events are dropped once the shell has gone
 

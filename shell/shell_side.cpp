@@ -23,7 +23,7 @@ engine::Value ShellSide::levelSlot(std::string_view gameName) {
                       std::string(gameName));
         return engine::Value::object();
     }
-    engine::Value* slot = s->gameByName(gameName);
+    engine::Value* slot = s->progress().gameByName(gameName);
     if (!slot) {
         engine::trace("no save slot " + std::string(gameName));
         return engine::Value::object();

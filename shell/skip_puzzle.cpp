@@ -106,7 +106,7 @@ void CoinEconomy::mcSkipPuzzleAction(engine::Event& event) {
 bool CoinEconomy::deductCoins() {
     if (totalCoins < REQUIRED_SKIP_PUZZLE_COINS) return false;
     totalCoins -= REQUIRED_SKIP_PUZZLE_COINS;
-    shell_.sharedobj3.set("tcoin", totalCoins);
+    shell_.progress().sharedobj3.set("tcoin", totalCoins);
     shell_.storeData1();
     updateCoinsSkipPuzzle();
     hideSkipPuzzle();

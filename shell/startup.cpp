@@ -27,13 +27,13 @@ void ShellMc::startUp() {
     if (engine::DisplayObject* busy = child("LoaderAnim")) busy->setVisible(false);
     listenToLifecycle();
     wirePausePopup();
-    for (int n = 1; n <= kLevelSlots; ++n) game(n) = engine::Value::object();
+    for (int n = 1; n <= kLevelSlots; ++n) progress_->game(n) = engine::Value::object();
     languge = "english";
     LanguageArray = makeLanguageArray();
     startAdvertsAndRating();
     setRecordDefaults();
-    readProgressFile();
-    grantFirstStartGift();
+    progress_->readProgressFile();
+    progress_->grantFirstStartGift();
     _urlStr = context_.settings.ownStorePage();
     start_push();
     start_facebook();
@@ -70,16 +70,13 @@ void ShellMc::startAdvertsAndRating() {
 
 void ShellMc::setRecordDefaults() {
     coins_->totalCoins = 0;
-    walkthroughEnabled_.fill(false);
     coins_->giftBox = false;
     effectsoundoff = true;
     coins_->selectedState = 0;
     coins_->isFacebookAvaiable = true;
     coins_->isGiftBoxAvaiable = true;
     str3.clear();
-    sharedobj = SaveHolder{};
-    sharedobj3 = engine::Value::object();
-    sharedobj3.set("data", engine::Value::object());
+    progress_->clear();
 }
 
 }  // namespace shell

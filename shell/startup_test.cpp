@@ -54,10 +54,10 @@ TEST_F(StartUp, TheTitleScreenWaitsWithTheFieldsAtTheirStartValues) {
     EXPECT_EQ(s._urlStr, settings.storePage + settings.storeId);
     EXPECT_EQ(s._image_url, settings.cloudHost + "rezezudararez/assets/RezezudArarez.png");
     for (int n = 1; n <= ShellMc::kLevelSlots; ++n) {
-        EXPECT_TRUE(s.game(n).isObject() && s.game(n).size() == 0) << n;
-        EXPECT_FALSE(s.isWalkthroughEnabled_level_id(n)) << n;
+        EXPECT_TRUE(s.progress().game(n).isObject() && s.progress().game(n).size() == 0) << n;
+        EXPECT_FALSE(s.progress().isWalkthroughEnabled_level_id(n)) << n;
     }
-    EXPECT_TRUE(s.sharedobj.data.isObject());
+    EXPECT_TRUE(s.progress().sharedobj.data.isObject());
     EXPECT_EQ(lifecycle.idleThreshold, 40);
 }
 
@@ -187,9 +187,9 @@ TEST_F(StartUp, ARecordWithoutTcoinKeepsItsKeysButGivesNoneToTheFields) {
     putFile(R"({"giftBox":true,"Game5":{"saved":"saved"},"completed":{"Game5":true},
                "isWalkthroughEnabled_level_id_5":true})");
     start();
-    EXPECT_EQ(mc().game(5).size(), 0u);
-    EXPECT_FALSE(mc().levelCompleted(5));
-    EXPECT_FALSE(mc().isWalkthroughEnabled_level_id(5));
+    EXPECT_EQ(mc().progress().game(5).size(), 0u);
+    EXPECT_FALSE(mc().progress().levelCompleted(5));
+    EXPECT_FALSE(mc().progress().isWalkthroughEnabled_level_id(5));
     const Value record = file();
     EXPECT_EQ(record.get("Game5").stringAt("saved"), "saved");
     EXPECT_TRUE(record.get("completed").boolAt("Game5"));
@@ -202,13 +202,14 @@ TEST_F(StartUp, ACompleteRecordGivesItsObjectsToTheShellAsTheyAre) {
                "isWalkthroughEnabled_level_id_7":true,"isWalkthroughEnabled_level_id_8":false})");
     start();
     ShellMc& s = mc();
-    EXPECT_TRUE(s.game(29).sameAs(s.sharedobj3.get("Game29")));
-    EXPECT_EQ(s.game(29).stringAt("labelname"), "main2");
-    EXPECT_TRUE(s.sharedobj.data.sameAs(s.sharedobj3.get("completed")));
-    EXPECT_TRUE(s.levelCompleted(3));
-    EXPECT_TRUE(s.isWalkthroughEnabled_level_id(7));
-    EXPECT_FALSE(s.isWalkthroughEnabled_level_id(8));
-    EXPECT_FALSE(s.sharedobj3.has("Game30")) << "an empty slot is not put into the record";
+    EXPECT_TRUE(s.progress().game(29).sameAs(s.progress().sharedobj3.get("Game29")));
+    EXPECT_EQ(s.progress().game(29).stringAt("labelname"), "main2");
+    EXPECT_TRUE(s.progress().sharedobj.data.sameAs(s.progress().sharedobj3.get("completed")));
+    EXPECT_TRUE(s.progress().levelCompleted(3));
+    EXPECT_TRUE(s.progress().isWalkthroughEnabled_level_id(7));
+    EXPECT_FALSE(s.progress().isWalkthroughEnabled_level_id(8));
+    EXPECT_FALSE(s.progress().sharedobj3.has("Game30"))
+        << "an empty slot is not put into the record";
 }
 
 TEST_F(StartUp, ADamagedFileIsMovedAsideBeforeTheFreshOneIsWritten) {
@@ -230,12 +231,12 @@ TEST_F(StartUp, WrongTypedSlotsAndCompletedReadAsMissing) {
     start();
     ShellMc& s = mc();
     for (int n : {4, 6, 8, 9}) {
-        EXPECT_TRUE(s.game(n).isObject()) << n;
-        EXPECT_EQ(s.game(n).size(), 0u) << n;
+        EXPECT_TRUE(s.progress().game(n).isObject()) << n;
+        EXPECT_EQ(s.progress().game(n).size(), 0u) << n;
     }
-    EXPECT_TRUE(s.sharedobj.data.isObject());
-    EXPECT_FALSE(s.sharedobj.data.sameAs(s.sharedobj3.get("completed")));
-    EXPECT_FALSE(s.isWalkthroughEnabled_level_id(2));
+    EXPECT_TRUE(s.progress().sharedobj.data.isObject());
+    EXPECT_FALSE(s.progress().sharedobj.data.sameAs(s.progress().sharedobj3.get("completed")));
+    EXPECT_FALSE(s.progress().isWalkthroughEnabled_level_id(2));
     EXPECT_EQ(s.coins().totalCoins, 3);
 }
 

@@ -83,7 +83,7 @@ void CoinEconomy::htmlLoaded(const std::string& body) {
     if (isCheckingTime) checkWaitTimeEnded();
     if (isGiftOpenTime) {
         numLastGiftOpenTime = numCurrentTime;
-        shell_.sharedobj3.set("numLastGiftOpenTime", numLastGiftOpenTime);
+        shell_.progress().sharedobj3.set("numLastGiftOpenTime", numLastGiftOpenTime);
         shell_.storeData1();
         openGift();
     }
@@ -94,12 +94,12 @@ void CoinEconomy::timeloadingError(const engine::RequestError& error) {
     shell_.stopanim();
     if (isGiftBoxAvaiable && isGiftOpenTime) {
         isGiftBoxAvaiable = false;
-        shell_.sharedobj3.set("isGiftBoxAvaiable", false);
+        shell_.progress().sharedobj3.set("isGiftBoxAvaiable", false);
         const std::int64_t last = numLastGiftOpenTime != 0 ? numLastGiftOpenTime : offlineseverTime;
         // The stored time comes from the progress file: a day after its end is its end.
         if (__builtin_add_overflow(last, std::int64_t{totalWaitTime} * 60, &numLastGiftOpenTime))
             numLastGiftOpenTime = std::numeric_limits<std::int64_t>::max();
-        shell_.sharedobj3.set("numLastGiftOpenTime", numLastGiftOpenTime);
+        shell_.progress().sharedobj3.set("numLastGiftOpenTime", numLastGiftOpenTime);
         openGift();
         shell_.storeData1();
         return;

@@ -33,8 +33,8 @@ void ShellMc::walkthroughFun(int levelNumber) {
 // Every press marks, writes and opens again, whether the page was opened before or not.
 void ShellMc::gotoWalkthroughPage() {
     const int n = walkthorughNum;
-    setWalkthroughEnabled(n, true);
-    sharedobj3.set(walkthroughFlagName(n), true);
+    progress_->setWalkthroughEnabled(n, true);
+    progress_->sharedobj3.set(walkthroughFlagName(n), true);
     storeData1();
     // Levels 0 and 90 to 108 have no page of their own: nothing opens for them.
     const bool hasPage = n >= 1 && static_cast<std::size_t>(n) < arrWalkthroughUrl.size() &&
