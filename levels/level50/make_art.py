@@ -219,8 +219,8 @@ def pips(n, x, y, s, colour=INK):
 
 
 def dice():
-    return (rect(6, 16, 30, 30, WHITE, 5) + pips(2, 6, 16, 30) +
-            rect(30, 22, 30, 30, ROSE, 5) + pips(8, 30, 22, 30, WHITE))
+    return (rect(2, 18, 28, 28, WHITE, 5) + pips(2, 2, 18, 28) +
+            rect(34, 18, 28, 28, ROSE, 5) + pips(8, 34, 18, 28, WHITE))
 
 
 def coin():
@@ -405,6 +405,8 @@ def locks():
             rect(w / 2 - 30, 130, 60, 40, BRASS2, 8))
         svg(f"lock{count}_open", w, 200, shadow(0, 0, w - 4, 196, 16) + rect(2, 2, w - 4, 196, INK, 16, BRASS, 4) +
             rect(14, 14, w - 28, 172, NIGHT, 10, BRASS2, 2))
+    svg("lock7b", 488, 200, shadow(0, 0, 484, 196, 16) + rect(2, 2, 484, 196, PLUM, 16, BRASS, 4) +
+        rect(214, 130, 60, 40, ROSE, 8))
     svg("tv", 300, 210, shadow(0, 0, 296, 196, 16) + rect(2, 2, 296, 196, NIGHT2, 16) +
         rect(20, 20, 260, 150, INK, 8, BRASS2, 3) + rect(120, 196, 60, 12, NIGHT2, 2))
     svg("tv_code", 260, 150, rect(0, 0, 260, 150, TEAL, 8, INK, 0) + digits([7, 6, 2, 2, 4, 5, 8], 18, 54, 18, 36, 16, WHITE, 4))
@@ -420,7 +422,7 @@ def locks():
         digits([4, 1, 3, 5], 90, 70, 40, 90, 40, WHITE, 7))
     svg("clue_sheet", 420, 300, path("M12,10 L380,10 L408,38 L408,290 L12,290 Z", PARCH) +
         digits([2, 3, 6, 1], 70, 90, 44, 110, 40, WOOD2, 8))
-    svg("dice_big", 460, 260, g(dice(), 0, 0, 6.5))
+    svg("dice_big", 400, 360, g(dice(), 0, -60, 6.2))
     svg("dice_cup", 120, 120, path("M20,20 L100,20 L88,110 L32,110 Z", WOOD) + g(dice(), 24, -20, 1.2))
 
 
@@ -644,10 +646,10 @@ def board():
         {"name": "levelNo", "x": 320, "y": 16, "frames": START,
          "text": {"text": "50", "size": 64, "color": BRASS, "align": "center", "bold": True,
                   "width": 160, "height": 80}},
-        sym("moregames", "Symbol1_188", 660, 400, START),
         sym("sharedPopup", "Symbol124copy3_40", 200, 110, START),
         pic("bg_inst", frames=INST),
         sym("backbtn", "PlayButton_54", 364, 390, INST, scale=1.4),
+        sym("moregames", "Symbol1_188", 680, 390, INST),
         pic("bg_main", frames=[GAME, MAIN]),
         pic("bg_zoom1", frames=ZOOM[1]),
     ]
@@ -681,9 +683,9 @@ def opening(picture, frames, first, last, keys, x=0, y=0, name=None):
 
 def crowbar_box(piece):
     return {"frames": 25, "labels": {"end": 25}, "children": [
-        pic("box_inside", 10, 52, [2, 25]),
         pic("box_body"),
-        opening("box_lid", 25, 1, 25, [{"frame": 2, "y": 0}, {"frame": 24, "y": -70, "alpha": 0.3}], 0, 0),
+        pic("box_inside", 10, 52, [2, 25]),
+        opening("box_lid", 25, 1, 25, [{"frame": 2, "y": 0}, {"frame": 24, "y": -4, "scaleY": -0.6}], 0, 44),
         sym("mc", f"Piece{piece}_54", 86, 60, 25)]}
 
 
@@ -696,9 +698,10 @@ def click_box(reward, offer):
         sym("mc", f"Piece{reward}_54", 68, 50, offer)]}
 
 
-def lock(count, end, reward=None, open_frames=None):
+def lock(count, end, reward=None, body=None):
     w = 40 + count * 64
-    ch = [pic(f"lock{count}", frames=[1, 1 if end == 2 else end - 1]) if end > 2 else pic(f"lock{count}", frames=1),
+    body = body or f"lock{count}"
+    ch = [pic(body, frames=[1, end - 1]) if end > 2 else pic(body, frames=1),
           pic(f"lock{count}_open", frames=[2, end])]
     ch += [sym(f"n{i + 1}", "Dial_54", 24 + i * 64, 40, 1) for i in range(count)]
     if reward:
@@ -829,7 +832,7 @@ def symbols():
     s["cvxgfcopy_316"] = lock(4, 2, 22)
     s["cxf_227"] = lock(2, 2, 17)
     s["cxfcopy_292"] = lock(2, 2, 17)
-    s["fgnh_47"] = lock(7, 10, 21)
+    s["fgnh_47"] = lock(7, 10, 21, body="lock7b")
     for cls in ("dfbjh_107", "vsvssvsdadsv_105", "vsvssvsavsa_103", "bdbsddvds_109", "bdbdsbbd_86"):
         s[cls] = {"frames": 15, "labels": {"end": 15}, "children": [
             {"picture": "flame", "frames": [2, 15], "x": 15, "y": 20, "scale": 0.5, "alpha": 0.2,
@@ -909,8 +912,8 @@ def star_panel():
     ch += [sym(f"i{i + 1}", f"StarPlace{i + 1}_54", 60 + i * 70, 30, [1, 2]) for i in range(6)]
     for i in range(5):
         cls = "dfxdsds_104" if i == 1 else f"CandleHolder{i + 1}_54"
-        ch.append(sym(f"c{i + 1}", cls, 40 + i * 92, 110, [1, 2]))
-    ch.append(sym("mc", "dfdfdd_114", 200, 256, [1, 2]))
+        ch.append(sym(f"c{i + 1}", cls, 30 + i * 78, 110, [1, 2]))
+    ch.append(sym("mc", "dfdfdd_114", 400, 240, [1, 2]))
     return {"frames": 2, "children": ch}
 
 
