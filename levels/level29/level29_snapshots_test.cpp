@@ -60,6 +60,23 @@ TEST_F(Snapshots, EveryScreenBeforeAndAfter) {
     shoot("hover-key2");
 }
 
+TEST_F(Snapshots, EveryHintCardOpen) {
+    const std::pair<int, const char*> hints[] = {{1, "zoom19"},  {2, "zoom2"},   {3, "zoom7"},
+                                                 {4, "zoom8"},   {5, "zoom12"},  {6, "zoom14"},
+                                                 {8, "zoom16"},  {9, "zoom18"},  {10, "zoom20"},
+                                                 {11, "zoom21"}, {12, "zoom23"}, {13, "zoom28"}};
+    for (const auto& [n, view] : hints) {
+        newGame();
+        for (const char* gate : {"Bhit1", "Ahit5", "Bhit2", "Ahit6", "Bhit3"})
+            board().setFlag(gate);
+        if (n == 10) board().setFlag("i11_Hit");
+        board().gotoAndStop(view);
+        tap("hint" + std::to_string(n));
+        EXPECT_EQ(robot.frame(path("hint" + std::to_string(n))), 2);
+        shoot("hint" + std::to_string(n));
+    }
+}
+
 TEST_F(Snapshots, StartInstAndTheEndScreen) {
     for (const char* language : {"english", "arabic", "japanese"}) {
         newGame();

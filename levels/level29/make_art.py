@@ -149,7 +149,7 @@ def digit(n, x, y, h, color=WHITE, back=None):
             continue
         out += (f'<rect x="{sx:.1f}" y="{sy:.1f}" width="{sw:.1f}" height="{sh:.1f}" '
                 f'rx="{t / 2:.1f}" fill="{color if on else back}" '
-                f'stroke="{INK}" stroke-width="{1.5 if on else 0}"/>')
+                f'stroke="{INK}" stroke-width="{1.5 if on else 0}" opacity="{1 if on else 0.35}"/>')
     return out
 
 
@@ -363,6 +363,9 @@ FURNITURE = {
     "zoom28": f_shelf(), "zoom30": f_safe("diamond"), "zoom32": f_crate(), "zoom33": f_door(),
 }
 
+# Close-ups whose furniture is their background; the others show their widget on a panel.
+FURNISHED_VIEWS = {"zoom1", "zoom3", "zoom11", "zoom15"}
+
 # Where each hotspot stands in its room (its furniture drawn there at 0.55).
 SPOTS = {
     "main1": {"zoom1": (30, 60), "zoom2": (140, 60), "zoom15": (470, 60), "zoom24": (580, 60),
@@ -390,17 +393,30 @@ def rooms():
     for room, spots in SPOTS.items():
         for view in spots:
             body, defs = wall(room)
-            body += g(FURNITURE[view], 50, 0, 3.0) if view not in ("zoom33",) else ""
-            svg("bg_" + view, 700, 480, body + f'<rect width="700" height="480" fill="{INK}" opacity="0.25"/>', defs)
+            if view in FURNISHED_VIEWS:
+                body += g(FURNITURE[view], 50, 0, 3.0)
+            else:  # the view's own widget is the furniture, drawn large on a backing panel
+                body += (f'<rect x="60" y="70" width="580" height="330" rx="20" fill="{INK}" opacity="0.3"/>'
+                         f'<rect x="40" y="400" width="620" height="14" rx="4" fill="{BRASS2}" stroke="{INK}" stroke-width="2"/>')
+            svg("bg_" + view, 700, 480, body + f'<rect width="700" height="480" fill="{INK}" opacity="0.2"/>', defs)
     body, defs = wall("main1")
     svg("bg_zoom4", 700, 480, body, defs)
     body, defs = wall("main2")
     svg("bg_zoom9", 700, 480, body, defs)
     body, defs = wall("main1")
     svg("bg_zoom22", 700, 480, body + g(f_poster("moon"), 150, 20, 2.0), defs)
-    for n in (1, 2, 3):
-        svg(f"bg_iner{n}", 700, 480, f'<rect width="700" height="480" fill="{NIGHT}"/>'
-            f'<rect x="60" y="40" width="580" height="400" rx="20" fill="{NIGHT2}" stroke="{BRASS}" stroke-width="4"/>')
+    frame = (f'<rect width="700" height="480" fill="{NIGHT}"/>'
+             f'<rect x="60" y="40" width="580" height="400" rx="20" fill="{NIGHT2}" stroke="{BRASS}" stroke-width="4"/>')
+    # The box seen from above with its lid open, the book open at its page, the mug's inside.
+    svg("bg_iner1", 700, 480, frame + box(150, 110, 400, 280, BRASS2, 8) + box(170, 130, 360, 240, INK, 4, 2, BRASS)
+        + box(150, 60, 400, 50, BRASS, 8) + box(330, 60, 40, 330, TEAL, 2, 2, INK, 'opacity="0.5"'))
+    svg("bg_iner2", 700, 480, frame + box(110, 90, 480, 320, TEAL, 10)
+        + box(124, 100, 224, 300, PARCH, 6, 2) + box(352, 100, 224, 300, PARCH, 6, 2)
+        + "".join(f'<rect x="140" y="{130 + i * 30}" width="190" height="6" rx="3" fill="{NIGHT2}" opacity="0.35"/>' for i in range(8)))
+    svg("bg_iner3", 700, 480, frame + f'<ellipse cx="350" cy="240" rx="230" ry="170" fill="{WHITE}" stroke="{INK}" stroke-width="4"/>'
+        + f'<ellipse cx="350" cy="250" rx="190" ry="130" fill="{NIGHT2}" stroke="{INK}" stroke-width="3"/>'
+        + f'<path d="M580,200 C660,200 660,300 580,300" fill="none" stroke="{INK}" stroke-width="26"/>'
+        + f'<path d="M580,200 C660,200 660,300 580,300" fill="none" stroke="{WHITE}" stroke-width="18"/>')
 
 
 # ---------------------------------------------------------------- start, inst, cong, controls
@@ -499,6 +515,7 @@ def widget_pictures():
     svg("pedestal", 220, 220, box(50, 50, 120, 160, PARCH, 6) + box(30, 30, 160, 26, BRASS, 6) + box(30, 196, 160, 22, BRASS, 6))
     svg("pedestal_hole", 120, 60, f'<ellipse cx="60" cy="30" rx="56" ry="24" fill="{INK}" stroke="{BRASS}" stroke-width="4"/>')
     svg("crate_lid", 300, 60, plate(0, 0, 300, 60, BRASS, 8))
+    svg("crate_inside", 260, 120, box(0, 0, 260, 120, INK, 8, 3, BRASS2))
     svg("crate", 300, 200, plate(0, 0, 300, 200, BRASS2, 8) + f'<path d="M6,6 L294,194 M294,6 L6,194" stroke="{BRASS}" stroke-width="10"/>'
         + box(120, 70, 60, 60, NIGHT, 8, 3, BRASS))
     svg("bowl", 260, 120, f'<path d="M6,30 L254,30 C246,110 14,110 6,30 Z" fill="{TEAL}" stroke="{INK}" stroke-width="3"/>'
@@ -716,18 +733,19 @@ HINT_CARDS = {
 def hint_pictures():
     for n, parts in HINT_CARDS.items():
         body = plate(4, 4, 312, 140, PARCH, 12)
-        x = 20
+        x = 14
+        many = sum(1 for p in parts if p[0] == "item") > 1
         for part in parts:
             if part[0] == "item":
-                body += g(ITEMS[part[1] - 1](), x, 44, 0.9)
-                x += 60
+                body += g(ITEMS[part[1] - 1](), x, 48 if many else 44, 0.72 if many else 0.9)
+                x += 48 if many else 60
             elif part[0] == "arrow":
                 body += line(f"M{x + 4},74 L{x + 44},74 M{x + 32},62 L{x + 44},74 L{x + 32},86", 5, TEAL)
                 x += 60
             elif part[0] == "furn":
                 furn = f_poster("moon") if part[1] == "zoom22" else FURNITURE[part[1]]
-                body += g(furn, x, 30, 0.55)
-                x += 116
+                body += g(furn, x, 36, 0.45)
+                x += 96
             else:
                 body += emblem(part[1], x + 40, 74, 30)
                 x += 90
@@ -895,7 +913,7 @@ def symbols():
     for cls, kind in (("Tween10copy4_567", 2), ("Symbol8copy20_745", 8), ("Symbol29copy7_486", 10),
                       ("Symbol14copy15_817", 15), ("Symbol2copy37_818", 16), ("Symbol4copy21_458", 19)):
         s[cls] = {"children": [pic(f"item{kind}")]}
-    s["Symbol30copy20_842"] = {"children": [pic("glow", -30, -30), sym("mc", "Item5_29", 0, 0, scale=1.5)]}
+    s["Symbol30copy20_842"] = {"children": [sym("mc", "Item5_29", 0, 0, scale=1.5)]}
     # Slot widgets and their slot clips.
     for cls, picture, end in (("Symbol46copy_607", "item13", 14), ("Symbol14copy8_606", "item14", 17),
                               ("Symbol14copy9_605", "item15", 26), ("Symbol8copy13_341", "item6", 18),
@@ -912,7 +930,7 @@ def symbols():
         sym("mc", "Item7_29", 60, 20, 27, scale=1.2)]}
     s["Symbol31copy_390"] = pedestal_scene(24, 16, [sym("mc", "Item14_29", 78, -90, 24, scale=1.0)])
     s["Symbol6copy5_413"] = {"frames": 68, "children": [
-        pic("crate"), sym("mc", "Item17_29", 118, -20, 68, scale=1.0),
+        pic("crate"), pic("crate_inside", 20, -10, [2, 68]), sym("mc", "Item17_29", 118, 10, 68, scale=1.2),
         {"picture": "crate_lid", "x": 0, "y": -30, "frames": [1, 68],
          "keys": [{"frame": 2}, {"frame": 60, "y": -120, "alpha": 0.0}]}]}
     for cls in ("asffcopy2_653", "asff_404"):
