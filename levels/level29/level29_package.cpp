@@ -31,6 +31,10 @@ engine::BehaviourRegistry registry(std::shared_ptr<LevelServices> services) {
     ui.pauseOverlay = "PauseOverlay_29";
     ui.menuPanel = "MenuPanel_29";
     ui.walkthroughButton = "Walkthrough_29";
+    ui.languageButton = "LanguageButton_29";
+    ui.languageCaption = "LanguageCaption_29";
+    ui.infoPanel = "InfoPanel_29";
+    ui.rateButton = "RateButton_29";
     ui.handCursor = {"Symbol3copy4_593"};
     addLevelUi(r, ui, services);
     return r;

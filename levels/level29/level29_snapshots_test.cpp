@@ -89,6 +89,11 @@ TEST_F(Snapshots, StartInstAndTheEndScreen) {
     shoot("inst");
     board().gotoAndStop("start");
     shoot("start");
+    tap("info.infrm_btn");
+    EXPECT_EQ(robot.frame(path("info")), 2);
+    shoot("info");
+    tap("info.cl_btn");
+    EXPECT_EQ(robot.frame(path("info")), 1);
     board().gotoAndStop("cong");
     shoot("cong");
 }

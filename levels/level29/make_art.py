@@ -45,6 +45,13 @@ CAPTIONS = {
                  "Νέο παιχνίδι", "Nuova partita", "はじめから", "새 게임", "Permainan baru",
                  "Nowa gra", "Novo jogo", "Новая игра", "Nueva partida", "Nytt spel",
                  "Yeni oyun", "Trò chơi mới", "新游戏", "新遊戲", "Nieuw spel"],
+    "language": ["English", "العربية", "Dansk", "Français", "Deutsch", "Ελληνικά", "Italiano",
+                 "日本語", "한국어", "Bahasa Melayu", "Polski", "Português", "Русский", "Español",
+                 "Svenska", "Türkçe", "Tiếng Việt", "简体中文", "繁體中文", "Nederlands"],
+    "rate": ["Rate us", "قيّمنا", "Bedøm os", "Notez-nous", "Bewerten", "Βαθμολογήστε μας",
+             "Valutaci", "評価する", "평가하기", "Nilai kami", "Oceń nas", "Avalie-nos",
+             "Оцените нас", "Califícanos", "Betygsätt oss", "Bizi değerlendirin", "Đánh giá",
+             "给我们评分", "給我們評分", "Beoordeel ons"],
 }
 
 # The item kinds and the names the hover label shows.
@@ -470,6 +477,18 @@ def controls():
     svg("plate_wide_brass", 150, 52, plate(2, 2, 146, 44, BRASS2, 12))
     svg("veil", 800, 480, f'<rect width="800" height="480" fill="{INK}" opacity="0.7"/>')
     svg("pause_panel", 260, 240, plate(4, 4, 252, 230, NIGHT2, 14) + line("M112,50 L112,100 M148,50 L148,100", 10))
+    svg("btn_globe", 52, 52, plate_round(TEAL) + f'<circle cx="26" cy="26" r="13" fill="none" stroke="{WHITE}" stroke-width="3"/>'
+        + f'<ellipse cx="26" cy="26" rx="6" ry="13" fill="none" stroke="{WHITE}" stroke-width="2.5"/>'
+        + f'<path d="M13,26 L39,26" stroke="{WHITE}" stroke-width="2.5"/>')
+    svg("btn_info", 52, 52, plate_round(NIGHT2) + f'<circle cx="26" cy="16" r="3.5" fill="{WHITE}"/>' + line("M26,24 L26,37", 5))
+    # How to play, in pictures: tap what you can take; drag an item onto what it opens; the
+    # emblem on a note belongs to the lock with the same emblem.
+    svg("info_card", 520, 300, plate(4, 4, 512, 292, PARCH, 14)
+        + g(ITEMS[10](), 40, 40) + f'<circle cx="72" cy="72" r="22" fill="none" stroke="{TEAL}" stroke-width="4"/>'
+        + line("M130,72 L200,72 M188,60 L200,72 L188,84", 5, TEAL) + box(220, 34, 76, 76, NIGHT2, 10, 2) + g(ITEMS[10](), 226, 40)
+        + box(40, 150, 76, 76, NIGHT2, 10, 2) + g(ITEMS[0](), 46, 156)
+        + line("M130,188 L200,188 M188,176 L200,188 L188,200", 5, TEAL) + g(f_safe("star"), 210, 120, 0.6)
+        + g(note([4, 5, 6, 2], "star", 150, 90), 350, 140))
     svg("label_plate", 220, 40, plate(2, 2, 216, 34, NIGHT, 10))
     svg("hint_card", 320, 150, plate(4, 4, 312, 140, PARCH, 12))
     svg("hint_arrow", 60, 40, line("M6,20 L50,20 M38,8 L50,20 L38,32", 5, TEAL))
@@ -809,8 +828,12 @@ def board():
           sym("playbtn", "PlayButton_29", 344, 330, START, scale=1.4),
           sym("continuebtn", "ContinueButton_29", 424, 330, START, scale=1.4),
           text("levelNo", 320, 20, 160, 100, START, "29", 84, BRASS),
-          sym("sharedPopup", "Symbol124copy_167", 200, 110, START),
           sym("cursor", "Symbol3copy4_593", 380, 420, START),
+          sym("language", "LanguageButton_29", 20, 414, START),
+          sym("languageName", "LanguageCaption_29", 80, 424, START),
+          sym("rate", "RateButton_29", 620, 420, START),
+          sym("info", "InfoPanel_29", 730, 14, START),
+          sym("sharedPopup", "Symbol124copy_167", 200, 110, START),
           pic("bg_inst", frames=INST),
           sym("backbtn", "PlayButton_29", 364, 390, INST, scale=1.4),
           pic("bg_main1", frames=GAME)]
@@ -894,6 +917,15 @@ def symbols():
                                       for k in range(1, 20)]},
         "Dial_29": {"frames": 9, "stops": list(range(1, 10)),
                     "children": [pic(f"dial{d}", frames=d) for d in range(1, 10)]},
+        "LanguageButton_29": {"children": [sym("lan_btn", "GlobeButton_29")]},
+        "GlobeButton_29": button("btn_globe"),
+        "LanguageCaption_29": caption("language", None, 180, 30, 20, PARCH),
+        "RateButton_29": caption("rate", "plate_wide_teal", 150, 32, 20, WHITE),
+        "InfoPanel_29": {"frames": 2, "stops": [1, 2], "children": [
+            sym("infrm_btn", "InfoButton_29", 0, 0, 1),
+            pic("veil", -730, -14, 2), pic("info_card", -530, 60, 2),
+            sym("cl_btn", "CloseButton_29", -150, 74, 2)]},
+        "InfoButton_29": button("btn_info"),
         "RoomButton1_29": button("room1"), "RoomButton2_29": button("room2"), "RoomButton3_29": button("room3"),
         "RoomButtonMain2_29": button("room2"), "RoomButtonMain3_29": button("room3"),
     }
