@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <vector>
 
 #include "engine/display/picture.h"
 #include "engine/display/text_field.h"
@@ -310,6 +311,74 @@ TEST(Snapshot, AnUnwritableFileIsAnError) {
     std::string error;
     EXPECT_FALSE(writeSnapshot(stage, "/nonexistent-folder/x.png", testSettings(), error));
     EXPECT_NE(error.find("/nonexistent-folder/x.png"), std::string::npos) << error;
+}
+
+// Where a box of the picture holds ink: pixels clearly darker than the white background.
+struct Ink {
+    int top = -1, bottom = -1, left = -1, right = -1;
+    double middle() const { return (top + bottom) / 2.0; }
+};
+
+Ink inkIn(const Surface& s, int x0, int y0, int x1, int y1) {
+    Ink ink;
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
+            if (s.at(x, y).r > 160) continue;
+            if (ink.top < 0) ink.top = y;
+            ink.bottom = y;
+            ink.left = ink.left < 0 ? x : std::min(ink.left, x);
+            ink.right = std::max(ink.right, x);
+        }
+    }
+    return ink;
+}
+
+TEST(TextLayout, AnArabicLineStandsWhereALatinLineOfTheSameSizeDoes) {
+    struct Case {
+        const char* latin;
+        const char* arabic;
+        double size;
+    };
+    // Captions of the game: the series heading, the language button, two buttons. Each pair
+    // reaches about as far below the baseline (a deep descender on one side only moves its
+    // ink box, not the line), so the two ink boxes say where each line stands.
+    const Case cases[] = {{"Select level", "اختر المرحلة", 26},
+                          {"English", "العربية", 20},
+                          {"Continue", "متابعة", 28},
+                          {"New game", "لعبة جديدة", 20}};
+    for (const Case& c : cases) {
+        const Surface s = draw([&](Stage& st) {
+            whiteBackground(st);
+            place(st, text(c.latin, c.size, 380, 60, TextAlign::Center), 10, 100);
+            place(st, text(c.arabic, c.size, 380, 60, TextAlign::Center), 410, 100);
+        });
+        const Ink latin = inkIn(s, 0, 60, 400, 240), arabic = inkIn(s, 400, 60, 800, 240);
+        ASSERT_GE(latin.top, 0) << c.latin;
+        ASSERT_GE(arabic.top, 0) << c.arabic;
+        EXPECT_NEAR(arabic.middle(), latin.middle(), 2.0) << c.latin << " / " << c.arabic;
+    }
+}
+
+TEST(TextLayout, WrappedChineseLeavesNoCharacterAloneOnTheLastLine) {
+    // Greedy breaking in this box leaves "来！" alone; the line above gives up "再".
+    const double size = 22;
+    const Surface s = draw([&](Stage& st) {
+        whiteBackground(st);
+        place(st,
+              text("下一份礼物还没准备好，请稍后再来！", size, 340, 90, TextAlign::Center, true),
+              100, 100);
+    });
+    // The lines are the bands of rows that hold ink.
+    std::vector<Ink> lines;
+    int lastInked = -2;
+    for (int y = 90; y < 240; ++y) {
+        if (inkIn(s, 90, y, 460, y + 1).top < 0) continue;
+        if (y != lastInked + 1) lines.push_back(inkIn(s, 90, y, 460, y + 1));
+        lines.back() = inkIn(s, 90, lines.back().top, 460, y + 1);
+        lastInked = y;
+    }
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_GT(lines[1].right - lines[1].left, 2.2 * size) << "a lone character on the last line";
 }
 
 TEST(Fonts, TheDebianFacesAreAllThere) {

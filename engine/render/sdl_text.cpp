@@ -4,12 +4,15 @@
 #include <cmath>
 
 #include "engine/core/trace.h"
+#include "engine/render/line_breaks.h"
 
 namespace engine {
 
 namespace {
 
 constexpr std::size_t kMaxOpenFonts = 48;  // sizes come and go with tweens; keep memory bounded
+// One text opens at most one font per face (a single size and weight).
+constexpr std::size_t kFacesPerText = 6;
 
 struct PlacedRun {
     TTF_Font* font = nullptr;
@@ -29,9 +32,8 @@ void prepare(TTF_Font* font, const PlacedRun& run) {
 struct TextPainter::Line {
     std::vector<PlacedRun> runs;
     int width = 0;
-    int ascent = 0;
-    int descent = 0;
-    int skip = 0;
+    int ascent = 0;   // the largest of its faces' ascents
+    int descent = 0;  // and descents (below the baseline, positive)
 };
 
 TextPainter::TextPainter(FontFiles files) : files_(std::move(files)) {
@@ -46,10 +48,6 @@ TextPainter::~TextPainter() {
 TTF_Font* TextPainter::font(FontFace face, bool bold, int pixelSize) {
     const auto key = std::make_tuple(face, bold, pixelSize);
     if (const auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-    if (fonts_.size() >= kMaxOpenFonts) {
-        for (auto& [k, f] : fonts_) TTF_CloseFont(f);
-        fonts_.clear();
-    }
     const FontFile file = files_.face(face, bold);
     TTF_Font* f = TTF_OpenFontIndex(file.path.c_str(), pixelSize, file.faceIndex);
     if (!f) {
@@ -82,77 +80,59 @@ TextPainter::Line TextPainter::layOut(std::u32string_view text, bool bold, int p
         line.width += placed.width;
         line.ascent = std::max(line.ascent, TTF_FontAscent(placed.font));
         line.descent = std::max(line.descent, -TTF_FontDescent(placed.font));
-        line.skip = std::max(line.skip, TTF_FontLineSkip(placed.font));
         line.runs.push_back(std::move(placed));
-    }
-    if (line.runs.empty()) {
-        if (TTF_Font* f = font(FontFace::Sans, bold, pixelSize)) {
-            line.ascent = TTF_FontAscent(f);
-            line.descent = -TTF_FontDescent(f);
-            line.skip = TTF_FontLineSkip(f);
-        }
     }
     return line;
 }
 
-// Greedy breaking: each line takes as many words (or CJK characters) as fit the box.
-std::vector<std::u32string> TextPainter::breakLines(const std::u32string& text, bool bold,
-                                                    int pixelSize, double maxWidth, bool wrap) {
-    std::vector<std::u32string> lines;
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        std::size_t end = text.find_first_of(U"\n\r", start);
-        if (end == std::u32string::npos) end = text.size();
-        std::u32string paragraph = text.substr(start, end - start);
-        while (wrap && !paragraph.empty()) {
-            std::size_t fit = 0;
-            for (std::size_t i = 1; i <= paragraph.size(); ++i) {
-                if (i < paragraph.size() && !breakAllowedBefore(paragraph, i)) continue;
-                std::u32string candidate = paragraph.substr(0, i);
-                while (!candidate.empty() && candidate.back() == U' ') candidate.pop_back();
-                if (fit > 0 && layOut(candidate, bold, pixelSize).width > maxWidth) break;
-                fit = i;
-            }
-            if (fit >= paragraph.size()) break;
-            std::u32string head = paragraph.substr(0, fit);
-            while (!head.empty() && head.back() == U' ') head.pop_back();
-            lines.push_back(std::move(head));
-            paragraph.erase(0, fit);
-        }
-        lines.push_back(std::move(paragraph));
-        if (end < text.size() && text[end] == U'\r' && end + 1 < text.size() &&
-            text[end + 1] == U'\n') {
-            ++end;
-        }
-        start = end + 1;
-    }
-    return lines;
-}
-
 RenderedText TextPainter::render(const std::string& text, const TextStyle& style, double boxWidth,
                                  double pixelScale) {
+    // Fonts are closed only here, between texts: the lines below hold the fonts they opened.
+    if (fonts_.size() + kFacesPerText > kMaxOpenFonts) {
+        for (auto& [k, f] : fonts_) TTF_CloseFont(f);
+        fonts_.clear();
+    }
     const int pixelSize = std::max(1, static_cast<int>(std::lround(style.size * pixelScale)));
     const double boxPixels = boxWidth * pixelScale;
+    // The Latin face gives every line its box: the art is laid out for it.
+    TTF_Font* latin = font(FontFace::Sans, style.bold, pixelSize);
+    if (!latin || text.empty()) return {};
+    const int lineSkip = TTF_FontLineSkip(latin);
+    const double latinMiddle = (TTF_FontAscent(latin) - TTF_FontDescent(latin)) / 2.0;
+    const TextWidth measure = [&](std::u32string_view piece) {
+        return static_cast<double>(layOut(piece, style.bold, pixelSize).width);
+    };
     std::vector<Line> lines;
-    for (const auto& l :
-         breakLines(decodeUtf8(text), style.bold, pixelSize, boxPixels, style.wrap)) {
+    for (const auto& l : breakLines(decodeUtf8(text), boxPixels, style.wrap, measure))
         lines.push_back(layOut(l, style.bold, pixelSize));
-    }
-    // Each line's left edge in box pixels, from the alignment.
+
+    // Each line's left edge in box pixels, from the alignment, and its baseline: the middle of
+    // its faces' ascent and descent on the middle of the Latin line box.
     std::vector<double> lefts;
+    std::vector<int> baselines;
     double minX = 0, maxX = 1;
-    int height = 0;
-    for (const Line& l : lines) {
+    int top = 0, bottom = static_cast<int>(lines.size()) * lineSkip;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const Line& l = lines[i];
         const double left = style.align == TextAlign::Left    ? 0.0
                             : style.align == TextAlign::Right ? boxPixels - l.width
                                                               : (boxPixels - l.width) / 2;
         lefts.push_back(std::floor(left));
         minX = std::min(minX, lefts.back());
         maxX = std::max(maxX, lefts.back() + l.width);
-        height += l.skip;
+        const int baseline =
+            static_cast<int>(i) * lineSkip +
+            static_cast<int>(std::lround(latinMiddle + (l.ascent - l.descent) / 2.0));
+        baselines.push_back(baseline);
+        for (const PlacedRun& run : l.runs) {
+            top = std::min(top, baseline - TTF_FontAscent(run.font));
+            bottom =
+                std::max(bottom, baseline - TTF_FontAscent(run.font) + TTF_FontHeight(run.font));
+        }
     }
-    if (height <= 0 || text.empty()) return {};
     const int width = static_cast<int>(std::ceil(maxX - minX));
+    const int height = bottom - top;
+    if (height <= 0) return {};
     SurfacePtr target(
         SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!target) return {};
@@ -161,23 +141,21 @@ RenderedText TextPainter::render(const std::string& text, const TextStyle& style
                           255};
     // Transparent pixels of the text colour, so blending the runs in leaves no dark fringe.
     SDL_FillRect(target.get(), nullptr, SDL_MapRGBA(target->format, color.r, color.g, color.b, 0));
-    int top = 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        const Line& l = lines[i];
         int x = static_cast<int>(lefts[i] - minX);
-        for (const PlacedRun& run : l.runs) {
+        for (const PlacedRun& run : lines[i].runs) {
             prepare(run.font, run);
             SurfacePtr glyphs(TTF_RenderUTF8_Blended(run.font, run.utf8.c_str(), color));
             if (glyphs) {
-                SDL_Rect at{x, top + l.ascent - TTF_FontAscent(run.font), glyphs->w, glyphs->h};
+                SDL_Rect at{x, baselines[i] - TTF_FontAscent(run.font) - top, glyphs->w, glyphs->h};
                 SDL_SetSurfaceBlendMode(glyphs.get(), SDL_BLENDMODE_BLEND);
                 SDL_BlitSurface(glyphs.get(), nullptr, target.get(), &at);
             }
             x += run.width;
         }
-        top += l.skip;
     }
-    return {std::move(target), {minX / pixelScale, 0, width / pixelScale, height / pixelScale}};
+    return {std::move(target),
+            {minX / pixelScale, top / pixelScale, width / pixelScale, height / pixelScale}};
 }
 
 }  // namespace engine

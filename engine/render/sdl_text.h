@@ -1,5 +1,7 @@
 // Internal to engine/render (uses SDL): lays out and rasterises a text field's text with
 // SDL_ttf and HarfBuzz, one run per font, script and direction, lines broken at the box width.
+// Every line stands in the Latin face's line box, centred on its own faces' ascent and descent,
+// so Arabic and CJK lines sit where a Latin line of the same size would.
 #pragma once
 
 #include <SDL.h>
@@ -43,8 +45,6 @@ private:
     struct Line;
     TTF_Font* font(FontFace face, bool bold, int pixelSize);
     Line layOut(std::u32string_view text, bool bold, int pixelSize);
-    std::vector<std::u32string> breakLines(const std::u32string& text, bool bold, int pixelSize,
-                                           double maxWidth, bool wrap);
 
     FontFiles files_;
     FontFace hanFace_ = FontFace::CjkJapanese;

@@ -252,20 +252,28 @@ std::vector<TextRun> visualRuns(std::u32string_view line, FontFace hanFace,
     return out;
 }
 
+bool closesCjkText(char32_t c) {
+    static constexpr std::u32string_view kClosing =
+        U"、。，．・：；？！）］｝〕〉》」』】〙〗〟’”｠»ゝゞ々ー"
+        U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶ…‥〜～,.!?:;)]}%";
+    return kClosing.find(c) != std::u32string_view::npos;
+}
+
+bool opensCjkText(char32_t c) {
+    static constexpr std::u32string_view kOpening = U"（［｛〔〈《「『【〘〖〝‘“｟«([{";
+    return kOpening.find(c) != std::u32string_view::npos;
+}
+
 bool breakAllowedBefore(std::u32string_view text, std::size_t i) {
     if (i == 0 || i >= text.size()) return false;
-    if (text[i - 1] == U' ') return text[i] != U' ';
-    const auto cjk = [](char32_t c) {
-        const Script s = scriptOf(c);
+    const char32_t before = text[i - 1], c = text[i];
+    if (before == U' ') return c != U' ';
+    if (c == U' ' || closesCjkText(c) || opensCjkText(before)) return false;
+    const auto cjk = [](char32_t x) {
+        const Script s = scriptOf(x);
         return s == Script::Han || s == Script::Kana;
     };
-    // CJK punctuation that closes (。、」) never starts a line.
-    const char32_t c = text[i];
-    const bool closing = c == U'。' || c == U'、' || c == U'」' || c == U'』' || c == U'）' ||
-                         c == U'！' || c == U'？' || c == U'ー' || c == U'ゃ' || c == U'ゅ' ||
-                         c == U'ょ' || c == U'っ' || c == U'ャ' || c == U'ュ' || c == U'ョ' ||
-                         c == U'ッ';
-    return !closing && (cjk(text[i - 1]) || cjk(c));
+    return cjk(before) || cjk(c);
 }
 
 }  // namespace engine

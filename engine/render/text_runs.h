@@ -33,7 +33,13 @@ FontFace hanFaceForLanguage(std::string_view language);
 std::vector<TextRun> visualRuns(std::u32string_view line, FontFace hanFace,
                                 const GlyphCoverage& covers);
 
-// Whether a line may break before character i (after a space, or around CJK characters).
+// Whether a line may break before character i: after a space, or between CJK characters, but
+// never before closing punctuation nor after opening punctuation.
 bool breakAllowedBefore(std::u32string_view text, std::size_t i);
+
+// Punctuation and small kana that never start a line (。、！」ー ゃ …), and the brackets and
+// quotes that open and so never end one (「（“).
+bool closesCjkText(char32_t c);
+bool opensCjkText(char32_t c);
 
 }  // namespace engine
