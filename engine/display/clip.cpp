@@ -206,12 +206,14 @@ void Clip::syncTimelineChildren(int frame, std::uint64_t arrival) {
     const bool wasOnStage = onStage();
     const auto interrupted = [&] { return arrivals_ != arrival || (wasOnStage && !onStage()); };
 
-    // An instance that code took away and put back here is its placement's again; a stay ends
-    // where the playhead leaves the range.
+    // An instance that code took away and put back here is its placement's again (looked for
+    // only when code has added children since); a stay ends where the playhead leaves the range.
+    const bool codeAdded = codeAdditions() != codeAdditionsSeen_;
+    codeAdditionsSeen_ = codeAdditions();
     for (std::size_t slot = 0; slot < placements.size(); ++slot) {
         SlotVisit& visit = visits_[slot];
         if (!visit.made) continue;
-        if (auto instance = visit.instance.lock();
+        if (auto instance = codeAdded ? visit.instance.lock() : nullptr;
             instance && instance->parent() == this && instance->timelineSlot() < 0)
             adoptTimelineChild(*instance, static_cast<int>(slot));
         if (!placements[slot].covers(frame)) visit = {};

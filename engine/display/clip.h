@@ -107,6 +107,7 @@ private:
     std::vector<std::pair<std::string, Script>> labelScripts_;  // waiting for bind
     std::vector<std::string> scriptFaults_;
     std::vector<SlotVisit> visits_;  // one per placement of the symbol
+    std::uint64_t codeAdditionsSeen_ = 0;
 };
 
 using ClipPtr = std::shared_ptr<Clip>;

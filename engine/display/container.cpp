@@ -58,6 +58,7 @@ DisplayObject* Container::addChildAt(DisplayObjectPtr child, int index) {
         if (child->parent_) return nullptr;  // a leave-stage handler put it elsewhere
     }
     child->timelineSlot_ = -1;
+    ++codeAdditions_;
     attach(child, std::clamp(index, 0, numChildren()), true);
     return child.get();
 }

@@ -2,6 +2,7 @@
 // by dotted path, with the "children take input" switch, the hand cursor and a clip rectangle.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -71,6 +72,8 @@ protected:
     // code does when it is added.
     void insertTimelineChild(DisplayObjectPtr child, int slot);
     void joinStage(const DisplayObjectPtr& child);
+    // Bumped each time code adds a child, so a timeline knows when to look for one it lost.
+    std::uint64_t codeAdditions() const { return codeAdditions_; }
     // Makes a child that code took away and put back the timeline child of slot again.
     static void adoptTimelineChild(DisplayObject& child, int slot) { child.timelineSlot_ = slot; }
 
@@ -82,6 +85,7 @@ private:
     bool buttonMode_ = false;
     bool useHandCursor_ = true;
     std::optional<Rect> clipRect_;
+    std::uint64_t codeAdditions_ = 0;
 };
 
 using ContainerPtr = std::shared_ptr<Container>;
