@@ -132,6 +132,7 @@ shell::LevelHosting Game::levelHosting() const {
         out.library = std::shared_ptr<engine::Library>(held, held->first.get());
         return true;
     };
+    hosting.maxPackageBytes = level_package::ArchiveLimits{}.maxPackageBytes;
     hosting.shellLibrary = shellLibrary_;
     hosting.links = {settings_.photoPage, settings_.blogPage, settings_.socialPage,
                      settings_.moreGamesPage};

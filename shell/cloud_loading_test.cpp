@@ -1,6 +1,7 @@
 // Levels from cloud storage against a loopback server: the percentage bar following the bytes,
 // an answer without a length, going offline and coming back, damaged and missing packages, and
 // the way back to the grid page a cloud level was chosen on.
+#include <chrono>
 #include <memory>
 
 #include "engine/testing/fixture.h"
@@ -50,6 +51,24 @@ protected:
     std::vector<Notice> notices;
     std::vector<std::string> errors;
 };
+
+// A slow line: the package takes longer than 30 s, which a limit on the whole download would
+// cut off at every retry; with only stalls limited it arrives and the level is hosted.
+TEST_F(CloudLoading, ADownloadSlowerThanThirtySecondsEndsHosted) {
+    LoopbackServer server;
+    const std::string bytes = testPackageBytes(2);
+    constexpr int kEveryMs = 31000 / 10;  // one byte at a time, so over 31 s in all
+    server.script(cloudPath(2), reply(bytes).trickled(1, kEveryMs));
+    serveCloud(server);
+    startHosting();
+    openRecording(2);
+    const auto started = std::chrono::steady_clock::now();
+    ASSERT_TRUE(runUntil([this] { return mc().levelHosted(); }, std::chrono::seconds(90)));
+    EXPECT_GT(std::chrono::steady_clock::now() - started, std::chrono::seconds(30));
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    EXPECT_GT(notices.size(), 2u) << "the bar followed the bytes as they came";
+    EXPECT_EQ(root()->WalkThrough_url_no, 2);
+}
 
 TEST_F(CloudLoading, TheBarFollowsTheBytesAndHidesItselfAt100) {
     LoopbackServer server;

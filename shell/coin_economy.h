@@ -90,8 +90,6 @@ public:
     void gettime();
     void htmlLoaded(const std::string& body);
     void timeloadingError(const engine::RequestError& error);
-    // The time service's answer as whole seconds: 0 unless it reads as a number.
-    static std::int64_t secondsInAnswer(std::string_view body);
 
     // --- Puzzle skip (skip_puzzle.cpp) ---
     // The level contract's puzzle skip: callback gets true once paid, false when closed.

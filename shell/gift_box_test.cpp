@@ -44,25 +44,6 @@ TEST(GiftDraw, AUniformNumberBecomesAWholeRollFromOneToAHundred) {
     }
 }
 
-TEST(TimeAnswer, ReadsWholeSecondsAndCountsAnythingElseAsZero) {
-    const struct {
-        const char* body;
-        std::int64_t seconds;
-    } kRows[] = {{"1800000000", kT},
-                 {"1800000000.9", kT},
-                 {" 1800000000\n", kT},
-                 {"4102444800", 4102444800},
-                 {"", 0},
-                 {"soon", 0},
-                 {"18e8", kT},
-                 {"12abc", 0},
-                 {"nan", 0}};
-    for (const auto& row : kRows) {
-        SCOPED_TRACE(row.body);
-        EXPECT_EQ(CoinEconomy::secondsInAnswer(row.body), row.seconds);
-    }
-}
-
 class GiftBox : public CoinHarness {
 protected:
     void openPanelOnSeries() {

@@ -85,7 +85,11 @@ void PackageLoader::download(const std::string& url) {
         request_ = 0;
         fail("cannot download " + url + ": " + e.message);
     };
-    request_ = web_->download(url, token_, std::move(handlers));
+    engine::RequestOptions options;
+    options.timeoutMs = 0;  // a slow line still gets the package, however long it takes
+    options.stallMs = hosting_->downloadStallMs;
+    options.maxBytes = hosting_->maxPackageBytes;
+    request_ = web_->download(url, token_, std::move(handlers), options);
 }
 
 void PackageLoader::received(const std::string& url, const std::string& bytes) {

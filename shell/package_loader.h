@@ -24,6 +24,10 @@ using PackageDecoder =
 struct LevelHosting {
     std::map<int, level_runtime::PackageBuilder> packaged;  // inside the application, by number
     PackageDecoder decode;  // empty: no downloaded package can be read by this version
+    // A download may take as long as the line needs: only a stall or a size over the limit ends
+    // it. The limit is the package reader's own.
+    std::size_t maxPackageBytes = 64u * 1024 * 1024;
+    std::int64_t downloadStallMs = 20000;
     std::shared_ptr<const engine::Library> shellLibrary;  // the more-games overlay comes from it
     level_runtime::LinkPages links;
     // Told when a visit's package library joins or leaves the game (to draw its pictures).

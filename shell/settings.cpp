@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
+#include <cstring>
 #include <functional>
-#include <sstream>
 
 #include "engine/core/json.h"
 #include "engine/core/value.h"
 #include "engine/services/browser.h"
+#include "engine/storage/file_system.h"
 
 namespace shell {
 
@@ -49,8 +49,11 @@ std::string_view publisherOf(std::string_view unit) {
     return unit.substr(kAdvertPrefix.size(), 16);
 }
 
+// A place that paths and queries are added to: no query or fragment of its own, which would
+// swallow what is added (user information is refused with the host's own characters).
 bool isHost(std::string_view s) {
-    return isOpenableWebAddress(s) && s.back() == '/';
+    return isOpenableWebAddress(s) && s.back() == '/' &&
+           s.find_first_of("?#") == std::string_view::npos;
 }
 
 bool isPackageEnding(std::string_view s) {
@@ -235,11 +238,19 @@ SettingsResult parseSettings(std::string_view json, std::string_view sourceName)
 }
 
 SettingsResult loadSettingsFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return {std::nullopt, "settings " + path + ": cannot be opened"};
-    std::stringstream all;
-    all << in.rdbuf();
-    return parseSettings(all.str(), path);
+    // Read with a size limit and without waiting: a FIFO or a huge file is refused, not read.
+    std::string text;
+    const int result = engine::realFileSystem().readFile(path, kMaxSettingsBytes, text);
+    if (result < 0)
+        return {std::nullopt, "settings " + path + ": cannot be opened (" +
+                                  (result == engine::FileSystem::kNotARegularFile
+                                       ? std::string("not a plain file")
+                                       : std::string(std::strerror(-result))) +
+                                  ")"};
+    if (text.size() > kMaxSettingsBytes)
+        return {std::nullopt, "settings " + path + ": larger than " +
+                                  std::to_string(kMaxSettingsBytes) + " bytes"};
+    return parseSettings(text, path);
 }
 
 }  // namespace shell

@@ -1,12 +1,14 @@
 #include "shell/settings.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <functional>
 #include <sstream>
 
 #include "engine/core/json.h"
+#include "engine/storage/test_folder.h"
 
 namespace shell {
 using namespace engine;
@@ -54,6 +56,14 @@ TEST(Settings, EachMissingOrMalformedSettingIsOneErrorNamingItsKey) {
         {"host without slash", [](Value& v) { v.set("cloudHost", "https://cloud.example"); },
          "cloudHost must be an http or https address ending in '/'"},
         {"host on ftp", [](Value& v) { v.set("cloudHost", "ftp://cloud.example/"); }, "cloudHost"},
+        {"host with a fragment", [](Value& v) { v.set("cloudHost", "https://cloud.example/#/"); },
+         "cloudHost must be"},
+        {"host with a query", [](Value& v) { v.set("timeHost", "https://time.example/?a=/"); },
+         "timeHost must be"},
+        {"host with user information",
+         [](Value& v) { v.set("cloudHost", "https://user:pw@cloud.example/"); },
+         "cloudHost must be"},
+
         {"package ending without dot", [](Value& v) { v.set("packageEnding", "qpk"); },
          "packageEnding"},
         {"share picture leaves the folder",
@@ -122,6 +132,26 @@ TEST(Settings, AFileThatIsNotJsonOrMissingIsOneError) {
     EXPECT_NE(parseSettings("[]", "s.json").error.find("not an object"), std::string::npos);
     EXPECT_NE(loadSettingsFile("/nonexistent/settings.json").error.find("cannot be opened"),
               std::string::npos);
+}
+
+// The file's size and kind are checked before it is read: nothing waits, nothing huge is held.
+TEST(Settings, AFileTooBigOrNotAPlainFileIsRefusedBeforeItIsRead) {
+    engine::testing::TempFolder folder;
+    folder.put("big.json", std::string(1024 * 1024 + 1, ' '));
+    ASSERT_EQ(::mkfifo(folder.file("fifo.json").c_str(), 0600), 0);
+    const struct {
+        std::string file;
+        const char* expected;
+    } cases[] = {
+        {folder.file("big.json"), "larger than 1048576 bytes"},
+        {folder.file("fifo.json"), "cannot be opened (not a plain file)"},
+        {folder.path(), "cannot be opened (Is a directory)"},
+    };
+    for (const auto& c : cases) {
+        const SettingsResult result = loadSettingsFile(c.file);
+        EXPECT_FALSE(result.settings);
+        EXPECT_NE(result.error.find(c.expected), std::string::npos) << result.error;
+    }
 }
 
 TEST(Settings, UnsupportedDeviceServicesCanBeChosen) {

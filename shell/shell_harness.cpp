@@ -64,8 +64,8 @@ engine::Value ShellHarness::file() const {
     return parsed.value ? *parsed.value : engine::Value();
 }
 
-bool ShellHarness::runUntil(const std::function<bool()>& condition) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+bool ShellHarness::runUntil(const std::function<bool()>& condition, std::chrono::seconds bound) {
+    const auto deadline = std::chrono::steady_clock::now() + bound;
     while (std::chrono::steady_clock::now() < deadline) {
         web->poll();
         robot.ticks(1);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -42,8 +43,7 @@ public:
     int closeFile(int h) override { return inner_.closeFile(h); }
     int rename(const std::string& from, const std::string& to) override {
         const int result = inner_.rename(from, to);
-        if (result == 0 && from.find(".tmp-") != std::string::npos)
-            ++completedWrites;
+        if (result == 0 && from.find(".tmp-") != std::string::npos) ++completedWrites;
         return result;
     }
     int remove(const std::string& p) override { return inner_.remove(p); }
@@ -86,7 +86,8 @@ public:
 
     // Polls the web requests and ticks as the game loop would until the condition holds; false
     // after a generous bound of real time, so that a broken test against a real server ends.
-    bool runUntil(const std::function<bool()>& condition);
+    bool runUntil(const std::function<bool()>& condition,
+                  std::chrono::seconds bound = std::chrono::seconds(20));
 
     // Queues the lifecycle's notices as the window would, then runs one tick.
     void fireIdle();

@@ -1,7 +1,5 @@
 // The time service that measures the day between gifts: the request, its answer read as whole
 // seconds, and what a check, an opening or a failure leads to.
-#include <charconv>
-#include <cmath>
 #include <limits>
 #include <string>
 
@@ -9,28 +7,9 @@
 #include "engine/net/web_requests.h"
 #include "shell/coin_economy.h"
 #include "shell/shell_mc.h"
+#include "shell/time_answer.h"
 
 namespace shell {
-
-namespace {
-
-bool isBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
-}
-
-}  // namespace
-
-// Anything that does not read as a number counts as 0; a fraction is dropped.
-std::int64_t CoinEconomy::secondsInAnswer(std::string_view body) {
-    while (!body.empty() && isBlank(body.front())) body.remove_prefix(1);
-    while (!body.empty() && isBlank(body.back())) body.remove_suffix(1);
-    double parsed = 0;
-    const auto [end, ec] = std::from_chars(body.data(), body.data() + body.size(), parsed);
-    if (ec != std::errc() || end != body.data() + body.size() || !std::isfinite(parsed)) return 0;
-    constexpr double kLimit = 9.2e18;  // inside int64 either way
-    if (parsed >= kLimit || parsed <= -kLimit) return 0;
-    return static_cast<std::int64_t>(std::trunc(parsed));
-}
 
 void CoinEconomy::checkGiftBoxEnable() {
     isGiftOpenTime = false;
@@ -68,17 +47,21 @@ void CoinEconomy::gettime() {
         timeReq = ~engine::RequestId{0};  // pending until that failure is handled
         return;
     }
+    // A longer answer is not a time: it is cut off while it comes.
+    engine::RequestOptions options;
+    options.maxBytes = kMaxTimeAnswerBytes;
     timeReq = web->fetchText(url, token_,
                              {[this, current](const std::string& body) {
                                   if (current()) htmlLoaded(body);
                               },
                               [this, current](const engine::RequestError& error) {
                                   if (current()) timeloadingError(error);
-                              }});
+                              }},
+                             options);
 }
 
 void CoinEconomy::htmlLoaded(const std::string& body) {
-    numCurrentTime = secondsInAnswer(body);
+    numCurrentTime = secondsInTimeAnswer(body);
     shell_.stopanim();
     if (isCheckingTime) checkWaitTimeEnded();
     if (isGiftOpenTime) {

@@ -3,7 +3,9 @@
 #include <curl/curl.h>
 #include <strings.h>
 
+#include <chrono>
 #include <mutex>
+#include <vector>
 
 namespace engine {
 
@@ -14,6 +16,8 @@ struct CurlWebRequests::Transfer {
     std::shared_ptr<bool> live = std::make_shared<bool>(true);  // false once cancelled
     DownloadHandlers handlers;
     std::size_t maxBytes = 0;
+    std::int64_t stallMs = 0;
+    std::chrono::steady_clock::time_point lastBytesAt = std::chrono::steady_clock::now();
     std::string body;
     bool tooBig = false;
     std::uint64_t notifiedLoaded = 0;
@@ -35,6 +39,7 @@ std::size_t receive(char* data, std::size_t size, std::size_t count, void* user)
         return 0;  // curl stops the transfer with a write error
     }
     transfer.body.append(data, bytes);
+    if (bytes > 0) transfer.lastBytesAt = std::chrono::steady_clock::now();
     return bytes;
 }
 
@@ -54,6 +59,14 @@ EventQueue::Task guarded(const std::weak_ptr<bool>& owner, const std::shared_ptr
 }
 
 }  // namespace
+
+const char* redirectProtocolsFor(std::string_view url) {
+    constexpr std::string_view kHttps = "https://";
+    return url.size() >= kHttps.size() &&
+                   ::strncasecmp(url.data(), kHttps.data(), kHttps.size()) == 0
+               ? "https"
+               : "http,https";
+}
 
 CurlWebRequests::CurlWebRequests(EventQueue& queue, std::string userAgent)
     : queue_(queue), userAgent_(std::move(userAgent)) {
@@ -86,6 +99,7 @@ RequestId CurlWebRequests::start(const std::string& url, const LifeToken& owner,
     transfer->owner = owner.watch();
     transfer->handlers = std::move(handlers);
     transfer->maxBytes = options.maxBytes;
+    transfer->stallMs = options.stallMs;
     CURL* easy = curl_easy_init();
     transfer->easy = easy;
     if (!easy) {
@@ -96,14 +110,16 @@ RequestId CurlWebRequests::start(const std::string& url, const LifeToken& owner,
         return transfer->id;
     }
     curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
-    // Only what the game needs; a redirect may not lead to file: or anything else.
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https,file");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    // Only the web; a redirect may not lead anywhere else, nor from https down to http.
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, redirectProtocolsFor(url));
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(options.timeoutMs));
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(options.connectTimeoutMs));
+    // A declared length over the limit is refused before any of the body comes.
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options.maxBytes));
     if (!userAgent_.empty()) curl_easy_setopt(easy, CURLOPT_USERAGENT, userAgent_.c_str());
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, receive);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
@@ -154,16 +170,13 @@ void CurlWebRequests::postProgress(Transfer& transfer, bool final) {
 void CurlWebRequests::finish(Transfer& transfer, int curlCode) {
     long status = 0;
     curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
-    const char* scheme = nullptr;
-    curl_easy_getinfo(transfer.easy, CURLINFO_SCHEME, &scheme);
-    const bool isFile = scheme && ::strcasecmp(scheme, "file") == 0;
     RequestError error;
-    if (transfer.tooBig) {
+    if (transfer.tooBig || curlCode == CURLE_FILESIZE_EXCEEDED) {
         error.message = "the answer is bigger than " + std::to_string(transfer.maxBytes) + " bytes";
     } else if (curlCode != CURLE_OK) {
         error.message = transfer.errorText[0] ? transfer.errorText
                                               : curl_easy_strerror(static_cast<CURLcode>(curlCode));
-    } else if (!isFile && (status < 200 || status > 299)) {
+    } else if (status < 200 || status > 299) {
         error = {"HTTP status " + std::to_string(status), static_cast<int>(status)};
     }
     if (error.message.empty()) {
@@ -180,12 +193,33 @@ void CurlWebRequests::finish(Transfer& transfer, int curlCode) {
     }
 }
 
+// curl's own low-speed check averages over seconds; a stall is simply no byte for so long.
+void CurlWebRequests::failStalled() {
+    const auto now = std::chrono::steady_clock::now();
+    std::vector<RequestId> stalled;
+    for (auto& [id, transfer] : transfers_) {
+        if (transfer->stallMs <= 0 ||
+            now - transfer->lastBytesAt < std::chrono::milliseconds(transfer->stallMs))
+            continue;
+        const RequestError error{
+            "the server sent nothing for " + std::to_string(transfer->stallMs) + " ms", 0};
+        queue_.post(
+            guarded(transfer->owner, transfer->live, [failed = transfer->handlers.failed, error] {
+                if (failed) failed(error);
+            }));
+        answered_[id] = transfer->live;
+        stalled.push_back(id);
+    }
+    for (const RequestId id : stalled) drop(id);
+}
+
 void CurlWebRequests::poll() {
     std::erase_if(answered_, [](const auto& entry) { return entry.second.expired(); });
     if (transfers_.empty()) return;
     int running = 0;
     curl_multi_perform(multi(multi_), &running);
     for (auto& [id, transfer] : transfers_) postProgress(*transfer, false);
+    failStalled();
     int left = 0;
     while (CURLMsg* message = curl_multi_info_read(multi(multi_), &left)) {
         if (message->msg != CURLMSG_DONE) continue;

@@ -1,14 +1,18 @@
-// WebRequests on libcurl's multi interface: http, https and file only, certificates and host
-// names verified, polled once per tick from the game thread.
+// WebRequests on libcurl's multi interface: http and https only (a redirect from https stays on
+// https), certificates and host names verified, polled once per tick from the game thread.
 #pragma once
 
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/net/web_requests.h"
 
 namespace engine {
+
+// The protocols a redirect of a request for url may use: never from https down to http.
+const char* redirectProtocolsFor(std::string_view url);
 
 class CurlWebRequests : public WebRequests {
 public:
@@ -33,6 +37,7 @@ private:
                     const RequestOptions& options);
     void postProgress(Transfer& transfer, bool final);
     void finish(Transfer& transfer, int curlCode);
+    void failStalled();
     void drop(RequestId id);
 
     EventQueue& queue_;

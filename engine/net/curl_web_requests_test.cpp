@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -228,35 +229,82 @@ TEST_F(CurlWebRequestsTest, ARequestWhoseOwnerHasGoneDeliversNothing) {
     EXPECT_TRUE(out.order.empty());
 }
 
-TEST_F(CurlWebRequestsTest, PackagedFilesLoadThroughFileAddresses) {
-    const std::string file = ::testing::TempDir() + "/qe-net-packaged.bin";
-    std::ofstream(file, std::ios::binary) << "packaged";
-    Outcome found, missing;
-    web.download("file://" + file, owner, downloadInto(found));
-    web.download("file://" + file + ".absent", owner, downloadInto(missing));
-    ASSERT_TRUE(runUntil([&] { return found.finished() && missing.finished(); }));
-    EXPECT_EQ(found.body, "packaged");
-    EXPECT_TRUE(missing.error.has_value());
-}
-
-TEST_F(CurlWebRequestsTest, OnlyWebAndFileAddressesAreFetched) {
+TEST_F(CurlWebRequestsTest, OnlyWebAddressesAreFetched) {
+    const std::string file = ::testing::TempDir() + "/qe-net-local.bin";
+    std::ofstream(file, std::ios::binary) << "local";
     server.script("/to-file",
-                  testing::reply().withStatus(302).withHeader("Location", "file:///etc/hostname"));
+                  testing::reply().withStatus(302).withHeader("Location", "file://" + file));
     server.script("/to-web", testing::reply().withStatus(302).withHeader("Location", "/target"));
     server.script("/target", testing::reply("arrived"));
-    Outcome ftp, dict, toFile, toWeb;
-    web.fetchText("ftp://127.0.0.1:" + std::to_string(server.port()) + "/x", owner, textInto(ftp));
-    web.fetchText("dict://127.0.0.1:" + std::to_string(server.port()) + "/x", owner,
-                  textInto(dict));
-    web.fetchText(server.url("/to-file"), owner, textInto(toFile));
-    web.fetchText(server.url("/to-web"), owner, textInto(toWeb));
+    const std::string port = std::to_string(server.port());
+    struct Case {
+        const char* what;
+        std::string url;
+        bool fetched;
+    };
+    const Case cases[] = {
+        {"a local file", "file://" + file, false},
+        {"ftp", "ftp://127.0.0.1:" + port + "/x", false},
+        {"dict", "dict://127.0.0.1:" + port + "/x", false},
+        {"gopher", "gopher://127.0.0.1:" + port + "/x", false},
+        {"a redirect to a local file", server.url("/to-file"), false},
+        {"a redirect on the web", server.url("/to-web"), true},
+    };
+    std::vector<Outcome> outs(std::size(cases));
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        web.fetchText(cases[i].url, owner, textInto(outs[i]));
     ASSERT_TRUE(runUntil([&] {
-        return ftp.finished() && dict.finished() && toFile.finished() && toWeb.finished();
+        return std::all_of(outs.begin(), outs.end(), [](const Outcome& o) { return o.finished(); });
     }));
-    EXPECT_TRUE(ftp.error.has_value());
-    EXPECT_TRUE(dict.error.has_value());
-    EXPECT_TRUE(toFile.error.has_value()) << "a redirect may not reach local files";
-    EXPECT_EQ(toWeb.body, "arrived");
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].what);
+        EXPECT_EQ(outs[i].body.has_value(), cases[i].fetched);
+        if (cases[i].fetched) {
+            EXPECT_EQ(outs[i].body, "arrived");
+        }
+    }
+}
+
+TEST(RedirectProtocols, AnHttpsRequestIsNeverRedirectedToHttp) {
+    EXPECT_STREQ(redirectProtocolsFor("https://cloud.example/a"), "https");
+    EXPECT_STREQ(redirectProtocolsFor("HTTPS://cloud.example/a"), "https");
+    EXPECT_STREQ(redirectProtocolsFor("http://cloud.example/a"), "http,https");
+    EXPECT_STREQ(redirectProtocolsFor("https:"), "http,https");
+}
+
+// A slow line: only a stall ends the request, not how long the whole body takes.
+TEST_F(CurlWebRequestsTest, ASlowSteadyAnswerFinishesAndAStalledOneFails) {
+    const std::string bytes(60, 's');
+    server.script("/steady", testing::reply(bytes).trickled(10, 250));
+    server.script("/stalled", testing::reply(bytes).trickled(30, 3000));
+    RequestOptions slowLine;
+    slowLine.timeoutMs = 0;
+    slowLine.stallMs = 1000;
+    RequestOptions wholeLimit;  // what a whole-time limit shorter than the body does
+    wholeLimit.timeoutMs = 700;
+    Outcome steady, stalled, cut;
+    web.download(server.url("/steady"), owner, downloadInto(steady), slowLine);
+    web.download(server.url("/stalled"), owner, downloadInto(stalled), slowLine);
+    web.download(server.url("/steady"), owner, downloadInto(cut), wholeLimit);
+    ASSERT_TRUE(
+        runUntil([&] { return steady.finished() && stalled.finished() && cut.finished(); }));
+    EXPECT_EQ(steady.body, bytes);
+    EXPECT_GE(steady.progress.size(), 2u) << "the bytes came in pieces";
+    ASSERT_TRUE(stalled.error.has_value());
+    EXPECT_EQ(stalled.error->message, "the server sent nothing for 1000 ms");
+    EXPECT_EQ(stalled.body, std::nullopt);
+    EXPECT_TRUE(cut.error.has_value());
+}
+
+TEST_F(CurlWebRequestsTest, ADeclaredLengthOverTheLimitIsRefusedBeforeTheBody) {
+    server.script("/declared", testing::reply(std::string(5000, 'b')).trickled(100, 3000));
+    Outcome out;
+    RequestOptions small;
+    small.maxBytes = 1000;
+    web.fetchText(server.url("/declared"), owner, textInto(out), small);
+    ASSERT_TRUE(runUntil([&] { return out.finished(); }));
+    ASSERT_TRUE(out.error.has_value());
+    EXPECT_NE(out.error->message.find("bigger than 1000"), std::string::npos);
 }
 
 TEST_F(CurlWebRequestsTest, AnAnswerOverTheLimitIsAnError) {

@@ -17,7 +17,8 @@ using RequestId = std::uint64_t;  // 0 is never a request
 struct RequestOptions {
     std::int64_t timeoutMs = 30000;         // the whole request; 0 for no limit
     std::int64_t connectTimeoutMs = 10000;  // reaching the server
-    std::size_t maxBytes = 64 * 1024 * 1024;
+    std::int64_t stallMs = 0;  // no byte of the answer for this long ends it; 0 for no limit
+    std::size_t maxBytes = 64 * 1024 * 1024;  // a longer answer fails, cut off while it comes
 };
 
 struct RequestError {

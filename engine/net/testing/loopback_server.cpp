@@ -97,6 +97,20 @@ void LoopbackServer::Impl::answer(const ScriptedAnswer& scripted, httplib::Respo
                 if (offset == 0) sink.write(body.data(), body.size() / 2);
                 return offset == 0;
             });
+    } else if (scripted.trickleBytes > 0) {
+        // The whole length is promised; the pieces come slowly (cut short when the server stops).
+        const std::size_t piece = scripted.trickleBytes;
+        const auto every = std::chrono::milliseconds(scripted.trickleEveryMs);
+        response.set_content_provider(
+            body.size(), scripted.contentType,
+            [this, body, piece, every](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                if (offset > 0) {
+                    std::unique_lock lock(mutex);
+                    if (wake.wait_for(lock, every, [&] { return stopping; })) return false;
+                }
+                sink.write(body.data() + offset, std::min(piece, body.size() - offset));
+                return true;
+            });
     } else if (scripted.unknownLength) {
         response.set_chunked_content_provider(scripted.contentType,
                                               [body](std::size_t, httplib::DataSink& sink) {

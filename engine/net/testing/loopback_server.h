@@ -16,10 +16,12 @@ struct ScriptedAnswer {
     int status = 200;
     std::string body;
     std::string contentType = "text/plain";
-    int delayMs = 0;              // wait before answering (cut short when the server stops)
-    bool hold = false;            // answer only when released (or when the server stops)
-    bool dropConnection = false;  // send the headers and half the body, then close
-    bool unknownLength = false;   // chunked, without Content-Length
+    int delayMs = 0;               // wait before answering (cut short when the server stops)
+    bool hold = false;             // answer only when released (or when the server stops)
+    bool dropConnection = false;   // send the headers and half the body, then close
+    bool unknownLength = false;    // chunked, without Content-Length
+    std::size_t trickleBytes = 0;  // with trickleEveryMs: the body in pieces this big...
+    int trickleEveryMs = 0;        // ...one every so many ms (a slow line)
     std::map<std::string, std::string> headers;  // extra headers ("Location" for redirects)
 
     ScriptedAnswer withStatus(int code) const {
@@ -36,6 +38,12 @@ struct ScriptedAnswer {
     }
     ScriptedAnswer dropped() const {
         return copy([](auto& a) { a.dropConnection = true; });
+    }
+    ScriptedAnswer trickled(std::size_t bytes, int everyMs) const {
+        return copy([&](auto& a) {
+            a.trickleBytes = bytes;
+            a.trickleEveryMs = everyMs;
+        });
     }
     ScriptedAnswer chunked() const {
         return copy([](auto& a) { a.unknownLength = true; });
