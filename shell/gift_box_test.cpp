@@ -8,6 +8,7 @@
 #include "engine/net/curl_web_requests.h"
 #include "engine/net/testing/loopback_server.h"
 #include "shell/coin_harness.h"
+#include "shell/time_answer.h"
 
 namespace shell::testing {
 namespace {
@@ -234,6 +235,8 @@ TEST_F(GiftBox, AnAnswerToAReplacedRequestIsDroppedEvenWhenTheBackEndStillDelive
     openPanelOnSeries();
     pressBox();
     const engine::RequestId opening = stubborn.requests().back().id;
+    EXPECT_EQ(stubborn.requests().back().options.maxBytes, kMaxTimeAnswerBytes)
+        << "a long answer is cut off while it comes";
     mc().checkGiftBoxEnable();
     stubborn.answer(opening, std::to_string(kT + 2 * kDay));
     stubborn.fail(opening, engine::RequestError{"late", 0});

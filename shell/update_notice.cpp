@@ -76,7 +76,10 @@ void Symbol14copy2_19::load_newgamefun() {
     handlers.done = [this](const std::string& body) { processXML(body); };
     // A failed request leaves the notice hidden, and says nothing.
     handlers.failed = [](const engine::RequestError&) {};
-    context_.web->fetchText(url, token_, std::move(handlers));
+    // The reader takes no more than this: a longer answer is cut off while it comes.
+    engine::RequestOptions options;
+    options.maxBytes = engine::kMaxXmlBytes;
+    context_.web->fetchText(url, token_, std::move(handlers), options);
 }
 
 void Symbol14copy2_19::processXML(const std::string& body) {

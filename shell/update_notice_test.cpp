@@ -4,6 +4,7 @@
 
 #include "engine/net/curl_web_requests.h"
 #include "engine/net/testing/loopback_server.h"
+#include "engine/net/xml_attribute.h"
 #include "shell/shell_harness.h"
 
 namespace shell::testing {
@@ -112,6 +113,8 @@ TEST_F(UpdateNotice, AFailedOrUnreadableAnswerLeavesTheNoticeHidden) {
         {"no New element", reply("<Game><Old id=\"99\"/></Game>")},
         {"no id attribute", reply("<Game><New version=\"99\"/></Game>")},
         {"cut short", reply(versionFile("99") + std::string(4096, ' ')).dropped()},
+        {"longer than the reader takes",
+         reply(versionFile("99") + std::string(engine::kMaxXmlBytes, ' ')).trickled(4096, 1)},
     };
     for (const auto& [what, answer] : cases) {
         SCOPED_TRACE(what);
