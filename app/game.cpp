@@ -61,9 +61,10 @@ std::unique_ptr<Game> Game::start(const GameOptions& options, const engine::Stag
         game->progress_->stopWriting(lockedOut + "; this copy writes nothing");
     game->visits_ = std::make_shared<VisitFolders>(folder.path);
 
+    game->browser_ = std::make_unique<engine::DesktopBrowser>(options.browserLauncher);
     game->device_ =
         engine::makeDeviceServices(game->settings_.deviceServices, stage, scheduler.queue(),
-                                   game->browser_, game->settings_.ownStorePage());
+                                   *game->browser_, game->settings_.ownStorePage());
     game->web_ = std::make_unique<engine::CurlWebRequests>(scheduler.queue(),
                                                            "QuorvelEscape/" + Lifecycle::version());
     game->audio_ = options.silent ? std::make_unique<engine::SilentAudio>() : engine::openAudio();
@@ -71,7 +72,7 @@ std::unique_ptr<Game> Game::start(const GameOptions& options, const engine::Stag
     game->serviceTicks_ =
         scheduler.every(1000 / engine::Scheduler::kFramesPerSecond, [g = game.get()] {
             g->device_.tick(g->scheduler_->now());
-            g->browser_.reapFinished();
+            g->browser_->reapFinished();
             g->web_->poll();
         });
 
@@ -79,7 +80,7 @@ std::unique_ptr<Game> Game::start(const GameOptions& options, const engine::Stag
         *game->progress_, game->settings_, shell::ShellServices::of(game->device_), *game->audio_,
         scheduler, game->clock_, shell::lifecycleHooksOf(lifecycle)});
     game->context_->web = game->web_.get();
-    game->context_->browser = &game->browser_;
+    game->context_->browser = game->browser_.get();
     game->context_->random = &game->random_;
     game->context_->appVersion = Lifecycle::version();
     auto load = shell::loadShellLibrary(options.assets / "shell" / "library.json", *game->context_);

@@ -35,6 +35,7 @@ struct GameOptions {
     std::optional<std::string> dataDir;  // the storage folder; the XDG one when empty
     std::string settingsFile;            // settings.json of the assets when empty
     bool silent = false;                 // no sound device (headless runs)
+    std::string browserLauncher = "xdg-open";  // the program that opens web pages
 };
 
 // The game's read-only files beside the program: the build folder's copy or the installed one.
@@ -66,7 +67,7 @@ private:
     std::unique_ptr<engine::ObjectFile> progress_;
     std::filesystem::path assets_;  // the packaged levels' art stands in <assets>/<package>/
     std::shared_ptr<VisitFolders> visits_;
-    engine::DesktopBrowser browser_;
+    std::unique_ptr<engine::DesktopBrowser> browser_;
     engine::SystemClock clock_;
     engine::SystemRandom random_;
     std::unique_ptr<engine::CurlWebRequests> web_;

@@ -97,6 +97,14 @@ public:
         if (!name.empty() && !lib_.sounds.count(name))
             refuse(where + ": sound '" + name + "' is not in library.json");
     }
+    // The board places an instance of cls on frame f (under any name).
+    void places(const engine::SymbolDef& board, const std::string& cls, int f,
+                const std::string& where) const {
+        for (const engine::Placement& p : board.placements)
+            if (p.kind == engine::Placement::Kind::Symbol && p.symbol == cls && p.covers(f)) return;
+        refuse(where + ": symbol '" + board.className + "' places no '" + cls + "' on frame " +
+               std::to_string(f));
+    }
     void caption(const engine::SymbolDef& s, const std::string& where) const {
         for (const std::string_view lang : level_runtime::kLanguageNames)
             label(s, std::string(lang), where);
@@ -240,6 +248,21 @@ void checkDrops(const LevelDescription& l, const LibraryCheck& lib) {
     }
 }
 
+// Each level UI control: its symbol's children, and an instance on every screen it names.
+void checkLevelUi(const LevelDescription& l, const LibraryCheck& lib) {
+    const engine::SymbolDef& board = lib.symbol(l.boardClass, "classes.board");
+    for (const ControlKind& k : levelUiControls()) {
+        const ControlDesc& d = l.ui.*k.member;
+        if (d.symbol.empty()) continue;
+        const std::string w = std::string("levelUi.") + k.key;
+        const engine::SymbolDef& s = lib.symbol(d.symbol, w + ".symbol");
+        for (const auto& [child, frame] : k.children) lib.child(s, child, frame, w + ".symbol");
+        if (k.perLanguage) lib.caption(s, w + ".symbol");
+        for (const std::string& label : d.screens)
+            lib.places(board, d.symbol, lib.label(board, label, w + ".screens"), w + ".screens");
+    }
+}
+
 void checkWidgets(const LevelDescription& l, const LibraryCheck& lib) {
     std::set<std::string> classes = {l.rootClass,      l.boardClass, l.slotClass, l.flyingClass,
                                      l.scrollBarClass, l.popupClass, l.pauseClass};
@@ -292,6 +315,9 @@ void checkWidgets(const LevelDescription& l, const LibraryCheck& lib) {
         offers(s, d.rewards, d.endFrame, w + ".rewards");
         lib.sound(d.successSound, w + ".successSound");
     }
+    for (const ControlKind& k : levelUiControls())
+        if (const ControlDesc& d = l.ui.*k.member; !d.symbol.empty())
+            own(d.symbol, std::string("levelUi.") + k.key);
     const engine::SymbolDef& door = own(l.exitDoor.symbol, "exitDoor");
     lib.frame(door, l.exitDoor.setup.endFrame, "exitDoor.endFrame");
     for (int f : l.exitDoor.setup.lockFrames) lib.frame(door, f, "exitDoor.lockFrames");
@@ -356,12 +382,25 @@ std::string checkFlagsDeclared(const LevelDescription& l) {
     return "";
 }
 
+const std::vector<ControlKind>& levelUiControls() {
+    static const std::vector<ControlKind> controls = {
+        {"menuPanel", &LevelUiDesc::menuPanel, {{"MainMeneumc", 1}}},
+        {"languageButton", &LevelUiDesc::languageButton, {{"lan_btn", 1}}},
+        {"languageCaption", &LevelUiDesc::languageCaption, {}, true},
+        {"walkthroughButton", &LevelUiDesc::walkthroughButton, {{"mcc", 1}}},
+        {"infoPanel", &LevelUiDesc::infoPanel, {{"infrm_btn", 1}, {"cl_btn", 2}}},
+        {"rateButton", &LevelUiDesc::rateButton, {}, true},
+    };
+    return controls;
+}
+
 std::string checkAgainstLibrary(const LevelDescription& level, const engine::LibraryData& library) {
     try {
         const LibraryCheck lib(library);
         checkBoard(level, lib);
         checkDrops(level, lib);
         checkWidgets(level, lib);
+        checkLevelUi(level, lib);
     } catch (const Refused& r) {
         return "level.json: " + r.why;
     }

@@ -74,7 +74,32 @@ struct DialDesc {
     std::vector<int> targets;  // one frame per part
 };
 
+// A level UI control (format 2): the symbol it is drawn as and the play screens on which the
+// board places it.
+struct ControlDesc {
+    std::string symbol;  // "" when the level does not have this control
+    std::vector<std::string> screens;
+};
+
+struct LevelUiDesc {
+    ControlDesc menuPanel, languageButton, languageCaption, walkthroughButton, infoPanel,
+        rateButton;
+};
+
+// The controls by their key in level.json, and the named children each needs on a frame
+// (a caption and the rate button need one frame labelled with each language instead).
+struct ControlKind {
+    const char* key;
+    ControlDesc LevelUiDesc::*member;
+    std::vector<std::pair<const char*, int>> children;
+    bool perLanguage = false;
+};
+const std::vector<ControlKind>& levelUiControls();
+
+inline constexpr int kNewestFormat = 2;  // the level UI controls came with format 2
+
 struct LevelDescription {
+    int format = 1;
     int number = 0;
     std::string rootClass, boardClass, slotClass, flyingClass, scrollBarClass, popupClass,
         pauseClass;
@@ -94,6 +119,7 @@ struct LevelDescription {
     std::vector<DialDesc> dials;
     std::vector<DropDesc> dropRules;
     AnimationDesc exitDoor;
+    LevelUiDesc ui;  // format 2 on; a format 1 level has none of these controls
 };
 
 struct DescriptionRead {

@@ -46,7 +46,43 @@ TEST(LevelDescription, EveryFaultIsOneClearLoadError) {
          "level.json: scren: unknown key"},
         {"unknown screen kind", [](Value& v) { at(v, "screens", 0).set("kind", "hall"); },
          "screens[0].kind: \"hall\" is not one of"},
-        {"other format", [](Value& v) { v.set("format", 2); }, "format: this game reads format 1"},
+        {"a later format", [](Value& v) { v.set("format", 3); },
+         "format: format 3, this game reads formats 1 to 2"},
+        {"format 2 without the level UI", [](Value& v) { v.remove("levelUi"); },
+         "levelUi: missing: a level of format 2 carries the level UI controls"},
+        {"format 2 without a menu panel",
+         [](Value& v) { v.objectAt("levelUi").remove("menuPanel"); },
+         "levelUi.menuPanel: missing: without the menu panel a player cannot leave the level"},
+        {"the level UI in format 1", [](Value& v) { v.set("format", 1); },
+         "levelUi: a level of format 1 has none: write \"format\": 2"},
+        {"a control named on no screen",
+         [](Value& v) {
+             v.objectAt("levelUi").objectAt("infoPanel").set("screens", Value::list());
+         },
+         "levelUi.infoPanel.screens: must name at least one screen"},
+        {"a control on a screen the board lacks",
+         [](Value& v) {
+             v.objectAt("levelUi").objectAt("infoPanel").set("screens", Value::list({"hall"}));
+         },
+         "levelUi.infoPanel.screens: symbol 'GameMc_2' has no label 'hall'"},
+        {"a control the board does not place there",
+         [](Value& v) {
+             v.objectAt("levelUi").objectAt("rateButton").set("screens", Value::list({"zoom1"}));
+         },
+         "levelUi.rateButton.screens: symbol 'GameMc_2' places no 'RateButton_2' on frame 5"},
+        {"a menu panel without its button",
+         [](Value& v) {
+             v.objectAt("levelUi").objectAt("menuPanel").set("symbol", "HomeButton_2");
+         },
+         "levelUi.menuPanel.symbol: symbol 'HomeButton_2' has no child 'MainMeneumc' on frame 1"},
+        {"a language caption without every language",
+         [](Value& v) {
+             v.objectAt("levelUi").objectAt("languageCaption").set("symbol", "Mute_2");
+         },
+         "levelUi.languageCaption.symbol: symbol 'Mute_2' has no label 'english'"},
+        {"a control that is also a widget",
+         [](Value& v) { v.objectAt("levelUi").objectAt("menuPanel").set("symbol", "Coin_2"); },
+         "levelUi.menuPanel.symbol: 'Coin_2' already has another behaviour"},
         {"no exit door", [](Value& v) { v.remove("exitDoor"); }, "exitDoor: missing"},
         {"targets and parts differ",
          [](Value& v) {
@@ -102,6 +138,29 @@ TEST(LevelDescription, EveryFaultIsOneClearLoadError) {
         EXPECT_NE(read.error.find(c.message), std::string::npos) << read.error;
         EXPECT_FALSE(std::filesystem::exists(folder));  // checked before anything is written
     }
+}
+
+TEST(LevelDescription, ControlsStandWhereTheirRowsSayAndTheFirstFormatHasNone) {
+    const auto read = [](const std::function<void(Value&)>& edit) {
+        const auto folder = freshFolder("formats");
+        const PackageRead r = readLevelPackage(packed(withLevel(edit)), folder);
+        std::filesystem::remove_all(folder);
+        EXPECT_TRUE(r.package) << r.error;
+        return r.package ? r.package->level : nullptr;
+    };
+    const auto sample = read([](Value&) {});
+    ASSERT_TRUE(sample);
+    EXPECT_EQ(sample->format, 2);
+    EXPECT_EQ(sample->ui.menuPanel.symbol, "MenuPanel_2");
+    EXPECT_EQ(sample->ui.menuPanel.screens, (std::vector<std::string>{"main", "zoom1", "zoom2"}));
+    EXPECT_EQ(sample->ui.rateButton.screens, std::vector<std::string>{"start"});
+    const auto first = read([](Value& v) {
+        v.set("format", 1);
+        v.remove("levelUi");
+    });
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->format, 1);
+    EXPECT_TRUE(first->ui.menuPanel.symbol.empty());
 }
 
 // Each word of level.json becomes the runtime's own value, and a missing one its default.

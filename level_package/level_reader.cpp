@@ -373,13 +373,46 @@ void readFrame(const Obj& o, LevelDescription& l) {
     }
 }
 
+// The level UI controls of format 2; each stands on every play screen unless it names some.
+LevelUiDesc readLevelUi(const Obj& o, const LevelDescription& l) {
+    LevelUiDesc ui;
+    if (!o.has("levelUi")) {
+        if (l.format < 2) return ui;
+        refuse("levelUi", "missing: a level of format 2 carries the level UI controls");
+    }
+    if (l.format < 2) refuse("levelUi", "a level of format 1 has none: write \"format\": 2");
+    const Obj u(o.raw("levelUi"), "levelUi",
+                {"menuPanel", "languageButton", "languageCaption", "walkthroughButton", "infoPanel",
+                 "rateButton"});
+    if (!u.has("menuPanel"))
+        refuse(u.at("menuPanel"),
+               "missing: without the menu panel a player cannot leave the level");
+    for (const ControlKind& k : levelUiControls()) {
+        if (!u.has(k.key)) continue;
+        const Obj c(u.raw(k.key), u.at(k.key), {"symbol", "screens"});
+        ControlDesc& d = ui.*k.member;
+        d.symbol = c.name("symbol");
+        if (!c.has("screens")) {
+            for (const ScreenDesc& screen : l.screens) d.screens.push_back(screen.label);
+        } else {
+            d.screens = c.names("screens");
+        }
+        if (d.screens.empty()) refuse(c.at("screens"), "must name at least one screen");
+    }
+    return ui;
+}
+
 LevelDescription readLevel(Row v) {
-    const Obj o(v, "", {"format",  "number",     "classes", "firstRoom",      "puzzleCount",
-                        "flags",   "items",      "sounds",  "firstFloorName", "screens",
-                        "hints",   "examine",    "cleanup", "navigation",     "pickups",
-                        "reveals", "animations", "dials",   "dropRules",      "exitDoor"});
-    if (o.whole("format", 1, 1000) != 1) refuse("format", "this game reads format 1");
+    const Obj o(v, "",
+                {"format",    "number",     "classes",        "firstRoom", "puzzleCount", "flags",
+                 "items",     "sounds",     "firstFloorName", "screens",   "hints",       "examine",
+                 "cleanup",   "navigation", "pickups",        "reveals",   "animations",  "dials",
+                 "dropRules", "exitDoor",   "levelUi"});
     LevelDescription l;
+    l.format = o.whole("format", 1, 1000);
+    if (l.format > kNewestFormat)
+        refuse("format", "format " + std::to_string(l.format) + ", this game reads formats 1 to " +
+                             std::to_string(kNewestFormat));
     l.number = o.whole("number", 0, 108);
     readFrame(o, l);
     l.firstRoom = o.name("firstRoom");
@@ -397,6 +430,7 @@ LevelDescription readLevel(Row v) {
     l.dials = rows<DialDesc>(o, "dials", readDial);
     l.dropRules = rows<DropDesc>(o, "dropRules", readDrop);
     l.exitDoor = readExit(o);
+    l.ui = readLevelUi(o, l);
     return l;
 }
 

@@ -101,7 +101,15 @@ engine::BehaviourRegistry registryOf(std::shared_ptr<const LevelDescription> lev
     r.add<InventorySlot>(l.slotClass);
     r.add<SavedGamePopup>(l.popupClass);
     r.add<engine::ScrollBar>(l.scrollBarClass);
-    r.add<PauseOverlay>(l.pauseClass);
+    LevelUiClasses ui;
+    ui.pauseOverlay = l.pauseClass;
+    ui.menuPanel = l.ui.menuPanel.symbol;
+    ui.languageButton = l.ui.languageButton.symbol;
+    ui.languageCaption = l.ui.languageCaption.symbol;
+    ui.walkthroughButton = l.ui.walkthroughButton.symbol;
+    ui.infoPanel = l.ui.infoPanel.symbol;
+    ui.rateButton = l.ui.rateButton.symbol;
+    addLevelUi(r, ui, services);
     for (const PickupDesc& p : l.pickups)
         r.add(p.symbol, [setup = p.item, part = p.part] {
             return std::make_shared<PickupItem>(setup, part);

@@ -41,6 +41,13 @@ CAPTIONS = {
     "continue": ["Continue", "متابعة", "Fortsæt", "Continuer", "Weiter", "Συνέχεια", "Continua",
                  "つづける", "계속하기", "Teruskan", "Kontynuuj", "Continuar", "Продолжить",
                  "Continuar", "Fortsätt", "Devam et", "Tiếp tục", "继续", "繼續", "Doorgaan"],
+    "language": ["English", "العربية", "Dansk", "Français", "Deutsch", "Ελληνικά", "Italiano",
+                 "日本語", "한국어", "Melayu", "Polski", "Português", "Русский", "Español",
+                 "Svenska", "Türkçe", "Tiếng Việt", "简体中文", "繁體中文", "Nederlands"],
+    "rate": ["Rate us", "قيّمنا", "Bedøm os", "Notez-nous", "Bewerten", "Βαθμολογήστε",
+             "Valutaci", "評価する", "평가하기", "Nilai kami", "Oceń nas", "Avalie-nos",
+             "Оцените нас", "Valóranos", "Betygsätt", "Puan ver", "Đánh giá", "给我们评分",
+             "給我們評分", "Beoordeel ons"],
     "new_game": ["New game", "لعبة جديدة", "Nyt spil", "Nouvelle partie", "Neues Spiel",
                  "Νέο παιχνίδι", "Nuova partita", "はじめから", "새 게임", "Permainan baru",
                  "Nowa gra", "Novo jogo", "Новая игра", "Nueva partida", "Nytt spel",
@@ -303,6 +310,42 @@ def controls():
         f'<rect x="2" y="2" width="146" height="44" rx="12" fill="{BRASS2}" stroke="{INK}" stroke-width="3"/>'
         f'<rect x="6" y="6" width="138" height="18" rx="8" fill="{WHITE}" opacity="0.14"/>')
     svg("veil", 800, 480, f'<rect width="800" height="480" fill="{INK}" opacity="0.7"/>')
+    # The level's own controls: language, walkthrough, info and its close button, their dock.
+    svg("btn_language", 52, 52, plate_round(NIGHT2) +
+        icon_line("M26,13 A13,13 0 1 0 26.01,13 M13,26 L39,26 M26,13 C19,19 19,33 26,39 "
+                  "M26,13 C33,19 33,33 26,39", 3))
+    svg("btn_walkthrough", 52, 52, plate_round(TEAL) +
+        f'<path d="M12,17 C18,14 23,15 26,18 C29,15 34,14 40,17 L40,37 C34,34 29,35 26,38 '
+        f'C23,35 18,34 12,37 Z" fill="{PARCH}" stroke="{INK}" stroke-width="2.5" stroke-linejoin="round"/>'
+        f'<path d="M26,18 L26,38" stroke="{INK}" stroke-width="2"/>'
+        + "".join(f'<path d="M{a},{y} L{b},{y}" stroke="{BRASS2}" stroke-width="2"/>'
+                  for a, b in ((16, 22), (30, 36)) for y in (22, 27, 32)))
+    svg("btn_info", 52, 52, plate_round(NIGHT2) +
+        f'<circle cx="26" cy="16" r="4" fill="{WHITE}" stroke="{INK}" stroke-width="2"/>'
+        f'<rect x="22" y="23" width="8" height="16" rx="3" fill="{WHITE}" stroke="{INK}" stroke-width="2"/>')
+    svg("dock", 230, 52,
+        f'<rect x="2" y="6" width="226" height="46" rx="23" fill="{INK}" opacity="0.5"/>'
+        f'<rect x="2" y="2" width="226" height="46" rx="23" fill="{NIGHT}" stroke="{BRASS2}" stroke-width="3"/>')
+    svg("btn_close", 52, 52, plate_round(BRASS2) + icon_line("M18,18 L34,34 M34,18 L18,34", 5))
+    # How to play, without words: tap to look closer; drag an item onto the scene.
+    hand = (f'<path d="M0,0 L0,-26 C0,-31 7,-31 7,-26 L7,-12 L9,-14 C11,-18 17,-17 16,-12 '
+            f'C18,-15 24,-14 23,-9 C26,-11 31,-9 30,-4 L30,8 C30,18 22,24 14,24 L8,24 '
+            f'C3,24 -2,20 -5,15 L-12,4 C-14,0 -9,-4 -5,-1 Z" fill="{WHITE}" stroke="{INK}" '
+            f'stroke-width="2.5" stroke-linejoin="round"/>')
+    svg("info_card", 360, 250, panel(360, 250) +
+        f'<g transform="translate(70,92)">{hand}</g>'
+        + icon_line("M110,70 L150,70 M140,60 L150,70 L140,80", 4)
+        + f'<circle cx="200" cy="66" r="22" fill="{NIGHT2}" stroke="{INK}" stroke-width="3"/>'
+        f'<circle cx="200" cy="66" r="14" fill="{TEAL}" opacity="0.6"/>'
+        f'<path d="M216,82 L236,102" stroke="{INK}" stroke-width="10" stroke-linecap="round"/>'
+        f'<path d="M216,82 L236,102" stroke="{BRASS}" stroke-width="6" stroke-linecap="round"/>'
+        f'<rect x="34" y="134" width="64" height="64" rx="10" fill="{NIGHT2}" stroke="{INK}" stroke-width="2"/>'
+        f'<g transform="translate(40,140) scale(0.8)">{key_body()}</g>'
+        + icon_line("M110,166 C130,150 140,150 158,166 M148,160 L158,166 L150,176", 4)
+        + f'<rect x="180" y="130" width="56" height="76" fill="{BRASS2}" stroke="{INK}" stroke-width="3"/>'
+        f'<rect x="222" y="166" width="8" height="12" rx="2" fill="{BRASS}" stroke="{INK}" stroke-width="1.5"/>'
+        f'<path d="M260,118 L300,118 M260,158 L312,158 M260,198 L292,198" stroke="{BRASS2}" '
+        f'stroke-width="5" stroke-linecap="round" opacity="0.5"/>')
     svg("pause_panel", 260, 240, panel(260, 240, NIGHT2) + icon_line("M112,50 L112,100 M148,50 L148,100", 10))
 
 
@@ -369,6 +412,8 @@ def board():
         {"name": "levelNo", "x": 320, "y": 112, "frames": START,
          "text": {"text": "2", "size": 84, "color": "#D9A441", "align": "center", "bold": True,
                   "width": 160, "height": 100}},
+        sym("rateBtn", "RateButton_2", 626, 420, START),
+        sym("infoPanel", "InfoPanel_2", 24, 412, START),
         sym("sharedPopup", "Popup_2", 200, 110, START),
         pic("bg_inst", frames=INST),
         sym("backbtn", "PlayButton_2", 363.6, 380, INST, scale=1.4),
@@ -384,7 +429,20 @@ def board():
         sym("safe", "Safe_2", 200, 70, ZOOM2),
         sym("hint1", "Hint_2", 40, 64, ZOOM2),
         sym("downbtn", "DownButton_2", 324, 422, [ZOOM1, ZOOM2]),
-    ] + board_controls("_2", play, CONG, PARCH, BRASS)
+    ]
+    controls = board_controls("_2", play, CONG, PARCH, BRASS)
+    # The level's own controls sit in a dock in the lower left, clear of the advert banner and
+    # under the pause overlay.
+    under_pause = next(i for i, c in enumerate(controls) if c.get("name") == "pauseMc")
+    controls[under_pause:under_pause] = [
+        pic("dock", 4, 424, play),
+        sym("menuPanel", "MenuPanel_2", 10, 428, play, scale=0.85),
+        sym("languageBtn", "LanguageButton_2", 58, 428, play, scale=0.85),
+        # One caption per screen: each entry makes it anew, in the language chosen by then.
+        *[sym("languageName", "LanguageCaption_2", 104, 441, f) for f in range(GAME, ZOOM2 + 1)],
+        sym("walkthroughBtn", "WalkthroughButton_2", 180, 428, play, scale=0.85),
+    ]
+    children += controls
     return {"frames": CONG,
             "labels": {"start": START, "inst": INST, "game": GAME, "main": MAIN,
                        "zoom1": ZOOM1, "zoom2": ZOOM2, "cong": CONG},
@@ -414,6 +472,19 @@ def symbols():
         "SavedCaption_2": caption("saved_game", None, 320, 100, 26, NIGHT),
         "ContinueCaption_2": caption("continue", "plate_wide_teal", 150, 32, 20, WHITE),
         "NewGameCaption_2": caption("new_game", "plate_wide_brass", 150, 32, 20, WHITE),
+        "LanguageButton_2": {"children": [sym("lan_btn", "GlobeButton_2")]},
+        "GlobeButton_2": button("btn_language"),
+        "LanguageCaption_2": caption("language", None, 70, 22, 13, PARCH),
+        "WalkthroughButton_2": {"children": [sym("mcc", "BookButton_2")]},
+        "BookButton_2": button("btn_walkthrough"),
+        "MenuPanel_2": {"children": [sym("MainMeneumc", "HomeButton_2")]},
+        "InfoPanel_2": {"frames": 2, "stops": [1, 2], "children": [
+            sym("infrm_btn", "InfoButton_2", 0, 0, 1),
+            pic("info_card", 0, -262, 2),
+            sym("cl_btn", "CloseButton_2", 316, -280, 2)]},
+        "InfoButton_2": button("btn_info"),
+        "CloseButton_2": button("btn_close"),
+        "RateButton_2": caption("rate", "plate_wide_brass", 150, 32, 20, WHITE),
         "PauseOverlay_2": {"frames": 2, "stops": [1, 2],
                            "children": [pic("veil", frames=2), pic("pause_panel", 270, 100, frames=2),
                                         sym("MC", "PlayButton_2", 364, 232, 2, scale=1.4)]},
@@ -481,7 +552,7 @@ def library():
 
 
 LEVEL = {
-    "format": 1,
+    "format": 2,
     "number": 2,
     "classes": {"root": "Game2", "board": "GameMc_2", "slot": "Slot_2", "flying": "tweenMc_2",
                 "scrollBar": "ScrollBar_2", "popup": "Popup_2", "pauseOverlay": "PauseOverlay_2"},
@@ -511,6 +582,15 @@ LEVEL = {
                    "effect": "playFrom", "frame": 2}],
     "exitDoor": {"symbol": "ExitDoor_2", "openFlags": ["keyhit"], "endFrame": 10,
                  "lockFrames": [2]},
+    # On every play screen unless a row names its screens; the title screen carries the rest.
+    "levelUi": {
+        "menuPanel": {"symbol": "MenuPanel_2"},
+        "languageButton": {"symbol": "LanguageButton_2"},
+        "languageCaption": {"symbol": "LanguageCaption_2"},
+        "walkthroughButton": {"symbol": "WalkthroughButton_2"},
+        "infoPanel": {"symbol": "InfoPanel_2", "screens": ["start"]},
+        "rateButton": {"symbol": "RateButton_2", "screens": ["start"]},
+    },
 }
 
 

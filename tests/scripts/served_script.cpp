@@ -70,6 +70,7 @@ int main(int argc, char** argv) {
     options.dataDir = dataDir + "/data";
     options.settingsFile = settingsFile;
     options.silent = true;
+    options.browserLauncher = "true";  // pages "open" without leaving the test
     auto game = app::Game::start(options, stage, robot.scheduler(), lifecycle, error);
     if (!game) return fail(error);
     robot.setSnapshotter(engine::makeSnapshotter(game->renderSettings()));
