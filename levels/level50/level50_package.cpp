@@ -33,6 +33,12 @@ engine::BehaviourRegistry registryFor(const std::shared_ptr<LevelServices>& serv
     r.add<engine::ScrollBar>("ScrollBar_54");
     LevelUiClasses ui;
     ui.pauseOverlay = "PauseOverlay_54";
+    ui.languageButton = "LanguageButton_54";
+    ui.languageCaption = "LanguageName_54";
+    ui.walkthroughButton = "Walkthrough_54";
+    ui.menuPanel = "MenuPanel_54";
+    ui.infoPanel = "InfoPanel_54";
+    ui.rateButton = "RateButton_54";
     // The more-games button opens the store's search page, a setting of the shell.
     ui.linkButtons = {{"Symbol1_188", &LinkPages::moreGamesPage, true, "faceFun"}};
     addLevelUi(r, ui, services);

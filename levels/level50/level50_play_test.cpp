@@ -432,5 +432,81 @@ TEST_F(Level50Test, ADamagedOrHostileRecordStartsTheLevelCleanly) {
     }
 }
 
+TEST_F(Level50Test, ALockOpeningDuringAFlightLosesNoItem) {
+    newGame();
+    go("zoom27");
+    board().setFlag("puzzlesolved23");
+    go("main");
+    go("zoom27");
+    setDials("lock", {4, 1, 3, 5});
+    robot.advance(250);
+    // An item is on its way into the strip when the lock opens and switches input on.
+    board().clickFunction(9, "hat");
+    EXPECT_TRUE(state().inputLocked());
+    robot.advance(100);
+    EXPECT_FALSE(state().inputLocked());
+    tap("lock.mc");  // a second flight while the first one still flies
+    robot.advance(800);
+    EXPECT_EQ(strip(), (std::vector<int>{9, 22}));
+    EXPECT_TRUE(save().boolAt("hat"));
+    EXPECT_TRUE(save().boolAt("starpeice6"));
+}
+
+TEST_F(Level50Test, TheKeyOpensTheExitDoorWhichEndsTheLevel) {
+    newGame();
+    give(23, "key");
+    give(9, "hat");
+    go("zoom30");
+    drag(9, "kanim");  // not the key: nothing happens
+    EXPECT_EQ(frame("kanim"), 1);
+    drag(23, "kanim");
+    EXPECT_TRUE(state().keyhit);
+    EXPECT_TRUE(state().inputLocked());
+    robot.advance(3000);
+    EXPECT_EQ(screen(), "cong");
+    EXPECT_FALSE(state().inputLocked());
+    EXPECT_FALSE(state().keyhit);  // the record starts afresh for the next game
+    // The release handler went with the level's end: a drag-and-release tests no rule.
+    robot.pressAt({400, 240});
+    robot.releaseAt({420, 250});
+    EXPECT_EQ(screen(), "cong");
+}
+
+TEST_F(Level50Test, ThePauseOverlayCarriesTheLevelsControls) {
+    struct Case {
+        const char* tapped;
+        const char* shellCall;  // "" for none
+    };
+    const Case cases[] = {
+        {"pauseMc.language.lan_btn", "main_langfun"},
+        {"pauseMc.walkthrough.mcc", "walkthroughFun 50"},
+        {"pauseMc.rate", "rFun"},
+        {"pauseMc.menu.MainMeneumc", "MainMenu"},
+    };
+    // The info panel opens over the overlay and closes again; resume hides the overlay.
+    newGame();
+    tap("pausebut");
+    tap("pauseMc.info.infrm_btn");
+    EXPECT_EQ(frame("pauseMc.info"), 2);
+    tap("pauseMc.info.cl_btn");
+    EXPECT_EQ(frame("pauseMc.info"), 1);
+    tap("pauseMc.MC");
+    EXPECT_EQ(frame("pauseMc"), 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tapped);
+        shell = level_runtime::testing::RecordingShell();
+        shell.ssst = 50;
+        newGame();
+        go("zoom8");
+        tap("pausebut");
+        ASSERT_EQ(frame("pauseMc"), 2);
+        tap(c.tapped);
+        EXPECT_EQ(shell.count(c.shellCall), 1);
+    }
+    // The menu left the level on "zoom8": the next visit continues there.
+    continueGame();
+    EXPECT_EQ(screen(), "zoom8");
+}
+
 }  // namespace
 }  // namespace levels::level50

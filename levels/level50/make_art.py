@@ -16,7 +16,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
 OUT = os.path.join(ROOT, "assets", "level50")
 sys.path.insert(0, os.path.join(ROOT, "tools", "shell-art"))
-from captions import CAPTIONS as SHELL_CAPTIONS, LANGUAGES  # noqa: E402
+from captions import CAPTIONS as SHELL_CAPTIONS, ENDONYMS, LANGUAGES  # noqa: E402
 from level_kit import board_controls, caption, pic, star_path, sym, text, wav as kit_wav  # noqa: E402
 
 NIGHT, NIGHT2 = "#141B2D", "#26344F"
@@ -54,6 +54,11 @@ CAPTIONS = {
                    "Другие игры", "Más juegos", "Fler spel", "Daha fazla oyun", "Thêm trò chơi",
                    "更多游戏", "更多遊戲", "Meer spellen"],
     "game_paused": SHELL_CAPTIONS["game_paused"],
+    "language_name": ENDONYMS,
+    "rate": ["Rate us", "قيّمنا", "Bedøm os", "Notez-nous", "Bewerte uns", "Βαθμολογήστε μας",
+             "Valutaci", "評価する", "평가하기", "Nilai kami", "Oceń nas", "Avalie-nos",
+             "Оцените нас", "Valóranos", "Betygsätt oss", "Bizi değerlendir", "Đánh giá",
+             "给我们评分", "給我們評分", "Beoordeel ons"],
 }
 
 pictures = {}
@@ -341,6 +346,19 @@ def controls():
     svg("btn_hint", 52, 52, plate(TEAL) +
         path("M26,12 C35,12 39,19 37,26 C36,30 32,32 31,36 L21,36 C20,32 16,30 15,26 C13,19 17,12 26,12 Z",
              PARCH, INK, 2.5))
+    svg("btn_lang", 52, 52, plate(TEAL) + circle(26, 26, 13, "none", WHITE, 3) +
+        icon_line("M13,26 L39,26 M26,13 C18,20 18,32 26,39 M26,13 C34,20 34,32 26,39", 2))
+    svg("btn_walk", 52, 52, plate(BRASS) + path("M12,16 L25,19 L25,38 L12,35 Z", WHITE, INK, 2) +
+        path("M40,16 L27,19 L27,38 L40,35 Z", WHITE, INK, 2))
+    svg("btn_info", 52, 52, plate(NIGHT2) + circle(26, 16, 3.5, WHITE, INK, 1.5) +
+        icon_line("M26,23 L26,37", 5))
+    svg("info_card", 500, 300, rect(3, 3, 494, 290, PARCH, 14, BRASS, 4) +
+        g(coin(), 50, 60) + arrow(130, 92, 200, 92, INK) + rect(220, 50, 80, 80, NIGHT2, 10) +
+        g(coin(), 228, 58) + g(key(), 50, 180) +
+        path("M130,210 C200,160 280,160 350,200", "none", INK, 5, 'stroke-dasharray="2 12"') +
+        rect(370, 150, 80, 120, WOOD, 4))
+    svg("rate_plate", 150, 40, rect(2, 2, 146, 34, ROSE, 12) +
+        f'<path d="{star_path(20, 19, 10, 4.5)}" fill="{BRASS}" stroke="{INK}" stroke-width="1.5"/>')
     svg("btn_more", 52, 52, plate(PLUM) + "".join(circle(x, 26, 4, WHITE, INK, 2) for x in (15, 26, 37)))
     svg("thumb", 8, 40, rect(0, 0, 8, 40, BRASS, 4, INK, 1.5))
     svg("track", 8, 410, rect(0, 0, 8, 410, INK, 4, NIGHT2, 1.5))
@@ -502,22 +520,30 @@ def thumbnails():
 
 HINTS = {
     1: lambda: g(monkey(), 40, 40, 1.2) + arrow(130, 75, 180, 75) + g(open_pic("monkey_shelf"), 190, 20, 0.45),
-    2: lambda: g(open_pic("poster_1to7"), 20, 30, 0.3) + arrow(160, 75, 190, 75) + g(open_pic("lock7"), 196, 40, 0.2),
-    3: lambda: g(open_pic("tv_code"), 20, 30, 0.5) + arrow(160, 75, 190, 75) + g(open_pic("lock7"), 196, 40, 0.2),
+    2: lambda: g(open_pic("poster_1to7"), 20, 30, 0.3) + arrow(160, 75, 190, 75) + lock_thumb(7, 192, 48),
+    3: lambda: g(open_pic("tv_code"), 20, 30, 0.5) + arrow(160, 75, 190, 75) + lock_thumb(7, 192, 48),
     13: lambda: "".join(g(ITEMS[k](), 16 + i * 34, 30, 0.5) for i, k in enumerate((3, 4, 5, 6, 7, 8, 9, 10))) +
     arrow(150, 100, 190, 100) + g(mannequin_body(), 210, 50, 1.3),
-    9: lambda: g(open_pic("c_tag"), 20, 50, 0.6) + arrow(150, 75, 180, 75) + g(open_pic("lock5"), 186, 40, 0.3),
-    10: lambda: g(dice(), 30, 30, 1.4) + arrow(150, 75, 180, 75) + g(open_pic("lock2"), 190, 30, 0.5),
+    9: lambda: g(open_pic("c_tag"), 20, 50, 0.6) + arrow(150, 75, 180, 75) + lock_thumb(5, 188, 48),
+    10: lambda: g(dice(), 30, 30, 1.4) + arrow(150, 75, 180, 75) + lock_thumb(2, 196, 48, 70),
     11: lambda: g(coin(), 40, 40, 1.2) + arrow(130, 75, 180, 75) + g(open_pic("machine"), 196, 20, 0.35),
-    12: lambda: g(clue_paper(), 36, 30, 1.4) + arrow(150, 75, 180, 75) + g(open_pic("lock4"), 186, 40, 0.35),
+    12: lambda: g(clue_paper(), 36, 30, 1.4) + arrow(150, 75, 180, 75) + lock_thumb(4, 188, 48),
     14: lambda: "".join(g(star_piece(c), 20 + i * 22, 40, 0.6) for i, c in enumerate(STAR_COLOURS.values())) +
-    g(match_stick(), 40, 80, 0.7) + arrow(160, 75, 190, 75) + g(open_pic("panel"), 196, 40, 0.18),
-    15: lambda: g(open_pic("slate_4135"), 16, 40, 0.32) + arrow(160, 75, 190, 75) + g(open_pic("lock4"), 196, 40, 0.32),
+    g(match_stick(), 40, 80, 0.7) + arrow(160, 75, 190, 75) + g(open_pic("panel"), 196, 40, 0.18).replace(PLUM2, PLUM),
+    15: lambda: g(open_pic("slate_4135"), 16, 40, 0.32) + arrow(160, 75, 190, 75) + lock_thumb(4, 192, 48),
     16: lambda: g(open_pic("slate_4135"), 60, 30, 0.45) + icon_line("M240,60 C260,40 280,60 260,80 L256,96", 5) +
     circle(256, 110, 4, WHITE),
 }
 for _n in range(4, 9):
     HINTS[_n] = (lambda: g(crowbar(), 40, 40, 1.2) + arrow(130, 75, 180, 75) + g(open_pic("box_body"), 190, 30, 0.4))
+
+
+def lock_thumb(dials, x, y, w=100):
+    """A lock as the hint cards show it: its dials on a plate."""
+    step = (w - 10) / dials
+    return (rect(x, y, w, 56, PLUM, 8, BRASS, 3) +
+            "".join(rect(x + 6 + i * step, y + 10, step - 4, 24, NIGHT, 3, BRASS, 1.5)
+                    for i in range(dials)) + rect(x + w / 2 - 10, y + 38, 20, 12, BRASS2, 3, INK, 1.5))
 
 
 def open_pic(name):
@@ -736,9 +762,26 @@ def symbols():
         "MoreCaption_54": caption("more_games", None, 150, 40, 14, WHITE),
         "PauseOverlay_54": {"frames": 2, "stops": [1, 2], "children": [
             pic("veil", frames=2), pic("pause_panel", 270, 100, frames=2),
-            sym("pausedCaption", "PausedCaption_54", 270, 120, 2),
-            sym("MC", "PlayButton_54", 364, 232, 2, scale=1.4)]},
+            sym("pausedCaption", "PausedCaption_54", 270, 112, 2),
+            sym("MC", "PlayButton_54", 369, 150, 2, scale=1.2),
+            sym("language", "LanguageButton_54", 290, 226, 2),
+            sym("walkthrough", "Walkthrough_54", 350, 226, 2),
+            sym("menu", "MenuPanel_54", 410, 226, 2),
+            sym("info", "InfoPanel_54", 470, 226, 2),
+            sym("rate", "RateButton_54", 325, 296, 2)]},
         "PausedCaption_54": caption("game_paused", None, 260, 40, 22, WHITE),
+        "LanguageButton_54": {"children": [sym("lan_btn", "LangButton_54"),
+                                           sym("caption", "LanguageName_54", -24, 52)]},
+        "LangButton_54": button(pic("btn_lang")),
+        "LanguageName_54": caption("language_name", None, 100, 20, 12, WHITE),
+        "Walkthrough_54": {"children": [sym("mcc", "WalkButton_54")]},
+        "WalkButton_54": button(pic("btn_walk")),
+        "MenuPanel_54": {"children": [sym("MainMeneumc", "HomeButton_54")]},
+        "InfoPanel_54": {"frames": 2, "stops": [1, 2], "children": [
+            sym("infrm_btn", "InfoButton_54", 0, 0, 1),
+            pic("info_card", -290, -180, 2), sym("cl_btn", "CloseButton_54", 150, -174, 2)]},
+        "InfoButton_54": button(pic("btn_info")),
+        "RateButton_54": dict(caption("rate", "rate_plate", 150, 24, 16, WHITE), button=False),
         "ScrollBar_54": {"children": [{"name": "track", "picture": "track"}, sym("thumb", "Thumb_54")]},
         "Thumb_54": {"children": [pic("thumb")]},
         "McContent_54": {"clip": {"x": 0, "y": 0, "width": 80, "height": 410},
