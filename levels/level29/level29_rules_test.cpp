@@ -547,3 +547,70 @@ TEST_F(Level29, ADamagedOrHostileRecordStartsCleanly) {
 
 }  // namespace
 }  // namespace levels::level29::testing
+
+namespace levels::level29::testing {
+namespace {
+
+TEST_F(Level29, ANewGameStartsInTheFirstRoomWithNothingDone) {
+    newGame();
+    EXPECT_EQ(screen(), "main1");
+    for (const std::string& f : data().flagNames()) EXPECT_FALSE(data().flag(f)) << f;
+    for (int k = 1; k <= level_runtime::kInventorySlots; ++k)
+        EXPECT_FALSE(board().placed[static_cast<std::size_t>(k)]);
+}
+
+TEST_F(Level29, AGameResumesAtItsScreenAndRunsItsScriptAgain) {
+    struct Case {
+        const char* savedIn;  // the screen shown when the game was left
+        const char* resumesAt;
+        const char* back;  // where the down button then leads ("" for a room)
+    };
+    const Case cases[] = {
+        {"zoom22", "zoom22", "zoom21"}, {"zoom9", "zoom9", "main2"}, {"main3", "main3", ""},
+        {"iner1", "main1", ""},         {"zoom32", "main1", ""},     {"zoom33", "main1", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.savedIn);
+        newGame();
+        give(*this, {19});
+        board().gotoAndStop(c.savedIn);
+        resume();
+        EXPECT_EQ(screen(), c.resumesAt);
+        if (*c.back) {
+            tap("downbtn");
+            EXPECT_EQ(screen(), c.back);
+        }
+    }
+}
+
+TEST_F(Level29, TheMuteButtonSilencesTheLevelAtOnce) {
+    newGame();
+    EXPECT_EQ(robot.frame(path("btnMute")), 1);  // the shell's effects are on
+    tap("zoom1");
+    EXPECT_EQ(sound.count("button"), 1);
+    tap("btnMute");
+    shell.effects = false;  // what the shell's mutefun does
+    EXPECT_EQ(robot.frame(path("btnMute")), 2);
+    tap("downbtn");
+    EXPECT_EQ(sound.count("button"), 1);
+    // With the effects off in the shell, play starts with the button showing it.
+    visit();
+    tap("continuebtn");
+    robot.advance(300);
+    EXPECT_EQ(robot.frame(path("btnMute")), 2);
+}
+
+TEST_F(Level29, AnItemIsNotExaminedFromInsideAnInnerView) {
+    newGame();
+    give(*this, {19, 10});
+    robot.tap(slotPath(1));
+    ASSERT_EQ(screen(), "iner1");
+    robot.tap(slotPath(2));  // the book, pressed while the box is examined
+    EXPECT_EQ(screen(), "iner1");
+    EXPECT_TRUE(board().slot(2)->visible());
+    tap("closeBtn");
+    EXPECT_TRUE(board().slot(1)->visible());
+}
+
+}  // namespace
+}  // namespace levels::level29::testing
