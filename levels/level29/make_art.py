@@ -389,9 +389,24 @@ SPOT_SCALE = 0.55
 DOOR_AT = {"main1": (280, 100), "main2": (280, 100), "main3": (280, 100)}
 
 
+def room_dressing(room):
+    """Wallpaper stripes, a picture rail, the lamp over the door and the rug before it."""
+    stripes = "".join(f'<rect x="{x}" y="50" width="18" height="320" fill="{WHITE}" opacity="0.04"/>'
+                      for x in range(0, 700, 44))
+    rail = f'<rect y="52" width="700" height="6" fill="{INK}" opacity="0.35"/>'
+    lamp = (f'<path d="M350,50 L350,66" stroke="{INK}" stroke-width="3"/>'
+            f'<path d="M326,84 L374,84 L362,66 L338,66 Z" fill="{BRASS}" stroke="{INK}" stroke-width="2.5"/>'
+            f'<ellipse cx="350" cy="90" rx="70" ry="10" fill="{WHITE}" opacity="0.12"/>')
+    rug = {"main1": TEAL, "main2": BRASS2, "main3": NIGHT2}[room]
+    return (stripes + rail + lamp +
+            f'<ellipse cx="350" cy="430" rx="150" ry="26" fill="{rug}" stroke="{INK}" stroke-width="3"/>'
+            f'<ellipse cx="350" cy="430" rx="120" ry="18" fill="none" stroke="{PARCH}" stroke-width="2" opacity="0.5"/>')
+
+
 def rooms():
     for room, spots in SPOTS.items():
         body, defs = wall(room)
+        body += room_dressing(room)
         for view, (x, y) in spots.items():
             if view == "zoom33":
                 continue  # the exit's lock is part of the door
