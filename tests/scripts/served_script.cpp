@@ -78,15 +78,22 @@ int main(int argc, char** argv) {
     engine::RobotScript script(robot);
     shell::definePrintFile(script, game->progressFilePath());
     level_runtime::defineLevelActions(script, robot);
-    // Real answers take real time: tick until no request is open, at most ten seconds.
+    // Real answers take real time: the transfers are polled, without game time passing, until
+    // none is open (at most ten seconds), then two ticks hand the answers in. Game time moves
+    // by the same ticks however long the loopback takes, so what a script prints stays the same.
     script.define("settle", [&](const std::vector<std::string>&, std::ostream&) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (game->webRequests().activeCount() > 0 &&
-               std::chrono::steady_clock::now() < deadline) {
-            robot.ticks(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        robot.ticks(2);  // the answer waits in the queue for the next tick
+        const auto open = [&] {
+            return game->webRequests().activeCount() > 0 &&
+                   std::chrono::steady_clock::now() < deadline;
+        };
+        do {
+            while (open()) {
+                game->webRequests().poll();
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            robot.ticks(2);  // the answer waits in the queue for the next tick
+        } while (open());
     });
     script.define("requests", [&](const std::vector<std::string>&, std::ostream& out) {
         out << "time requests: " << server.requestCount("/games/GetDate1.php") << "\n";
