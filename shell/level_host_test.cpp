@@ -224,6 +224,10 @@ TEST_F(LevelHost, CompletionMarksTheLevelWritesTheFileAndLaysTheOverlayUntilStar
     robot.ticks(3);
     EXPECT_EQ(mc().More->parent(), &board()) << "stays while the end screen shows";
     tap(level("playagnbtn"));
+    EXPECT_EQ(board().currentLabel(), "cong") << "the follow-us popup's veil takes the tap";
+    tap("socialPopUps.mcClose");
+    EXPECT_FALSE(shown("socialPopUps"));
+    tap(level("playagnbtn"));
     EXPECT_EQ(board().currentLabel(), "start");
     robot.ticks(1);
     EXPECT_EQ(mc().More->parent(), nullptr);

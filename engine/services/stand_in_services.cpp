@@ -43,11 +43,12 @@ void StandInAdverts::showTopBanner(const std::string& unit) {
     banner_->setMouseChildren(false);
     banner_->setPosition((Stage::kWidth - 320) / 2, 0);
     banner_->addChild(std::make_shared<RectShape>(RectDef{320, 50, 0x1F1F1F, 0.85}));
-    TextDef def{"Advert banner " + unit, TextStyle{12, 0xFFFFFF, TextAlign::Center, false, false},
-                320, 20};
+    // Two lines inside the box: the words, then the unit, which is too long to share a line.
+    TextDef def{"Advert banner " + unit, TextStyle{12, 0xFFFFFF, TextAlign::Center, false, true},
+                300, 34};
     auto text = std::make_shared<TextField>(def);
     text->setName("txt");
-    text->setY(16);
+    text->setPosition(10, 8);
     banner_->addChild(text);
     stand_in::showOnTop(*stage, banner_);
 }

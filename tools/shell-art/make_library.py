@@ -137,7 +137,9 @@ def series_symbols():
     symbols["EarnButton"] = round_button("plate_round_teal", "icon_plus")
     symbols["SkipHelpButton"] = round_button("plate_round_night", "icon_close")
     # The help: frame 1 shows the three steps at rest; from frame 2 a hand taps through them.
-    cells = [(240, 223), (400, 223), (560, 223)]
+    # The panel stands under the heading (which ends at y 120), never half over it.
+    panel_y = 124
+    cells = [(240, panel_y + 139), (400, panel_y + 139), (560, panel_y + 139)]
     hand = lambda cell: {"x": cells[cell][0] - 14, "y": cells[cell][1] - 4}
     keys = [dict(frame=2, x=cells[0][0] - 14, y=420), dict(frame=16, **hand(0)),
             dict(frame=20, scale=0.85), dict(frame=25, scale=1),
@@ -146,7 +148,7 @@ def series_symbols():
             dict(frame=90)]
     symbols["HelpAnimation"] = {"frames": 90, "stops": [1], "children": [
         place("rect", {"width": 800, "height": 480, "color": INK, "alpha": 0.55}, name="dim"),
-        place("picture", "panel_help", x=140, y=84),
+        place("picture", "panel_help", x=140, y=panel_y),
         place("picture", "help_hand", name="hand", keys=keys, **hand(2))]}
 
 
@@ -270,7 +272,7 @@ def shell_mc():
     c += [place("symbol", "HelpAnimation", frames=TOP_BAR_SCREENS, name="playpanel",
                 visible=False),
           place("symbol", "SkipHelpButton", frames=TOP_BAR_SCREENS, name="skipbtn", x=634,
-                y=64, visible=False)]
+                y=104, visible=False)]
     # on every screen: the level host, the panels over it, then the popup and busy animation
     c.append(place("symbol", "LevelHost", frames=EVERY_SCREEN, name="MC"))
     c += panels.overlays(1, SCREENS["levelselect"], SHELL_FRAMES, SCREENS["gamepage"])

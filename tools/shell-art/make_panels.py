@@ -9,6 +9,9 @@ from symbol_kit import button_symbol, caption_symbol, place, round_button, style
 SCREEN = {"width": 800, "height": 480}
 GIFT_OPENING_FRAMES = 153
 GIFT_AMOUNTS = [100, 110, 120, 130, 140, 145, 150]  # the frames of coinNo, in draw-table order
+EARN_PANEL_AT, EARN_PANEL_SIZE = (80, 50), (640, 380)  # the earn-coins panel on the screen
+OFFER_TILE_XS = [118 + k * 145 for k in range(4)]  # its four offers, the gift box first
+GIFT_TILE_AT = (OFFER_TILE_XS[0], 188)
 PROMO_CLASSES = ["Symbol4_296", "Symbol4copy2_298", "Symbol4copy3_289", "Symbol4copy4_291",
                  "Symbol4copy5_292", "Symbol4copy7_293", "Symbol4copy_299", "Symbol8copy12_331",
                  "Symbol8copy6_326", "Symbol8copy7_330", "Symbol8copy8_336"]
@@ -67,11 +70,12 @@ def gift_symbols(symbols):
     symbols["GiftLidArt"] = {"children": [place("picture", "gift_lid", x=-56, y=-38)]}
     # coinNo: one pile and number per amount of the draw.
     amounts = []
+    # The amount stands on the dark plate of the other offers' rewards, at the top of the tile,
+    # the pile under it: both inside the tile and legible over the rays.
     for n, amount in enumerate(GIFT_AMOUNTS, 1):
-        amounts += [place("picture", f"coin_pile_{n}", frames=n, x=-68, y=-42),
-                    place("text", text(f"+{amount}", 30, 130, 38, INK), frames=n, x=-63, y=-82),
-                    place("text", text(f"+{amount}", 30, 130, 38), frames=n, x=-65,
-                          y=-84)]
+        amounts += [place("picture", f"coin_pile_{n}", frames=n, x=-68, y=-14),
+                    place("picture", "price_plate", frames=n, x=-55, y=-52),
+                    place("text", text(f"+{amount}", 22, 62, 30), frames=n, x=-17, y=-47)]
     symbols["GiftCoinAmount"] = {"frames": len(GIFT_AMOUNTS),
                                  "stops": list(range(1, len(GIFT_AMOUNTS) + 1)),
                                  "children": amounts}
@@ -126,7 +130,7 @@ def gift_opening():
                             "rotation": 180}]))
     c.append(place("symbol", "GiftCoinAmount", name="coinNo", x=65, y=100, alpha=0, scale=0.4,
                    keys=[{"frame": 71}, {"frame": 72, "alpha": 1, "scale": 0.5},
-                         {"frame": 84, "y": 56, "scale": 1.15},
+                         {"frame": 84, "y": 62, "scale": 1.1},
                          {"frame": 92, "y": 60, "scale": 1}]))
     for k, (x, y) in enumerate([(4, 30), (124, 40), (20, 120), (112, 128)]):
         first = 74 + 6 * k
@@ -135,7 +139,13 @@ def gift_opening():
                     (first + 44, 0.3, 0.6), (first + 56, 1, 1))]
         c.append(place("symbol", "GiftSparkle", name=f"sparkle{k + 1}", frames=[first, end],
                        x=x, y=y, alpha=0, scale=0.4, keys=twinkle))
-    return {"frames": end, "stops": [end], "children": c}
+    # Nothing of the opening shows past the inner edge of the earn-coins panel's frame.
+    px, py = EARN_PANEL_AT
+    tx, ty = GIFT_TILE_AT
+    rim, foot = 14, 20  # the frame's width, and its height at the foot
+    inside = {"x": px + rim - tx, "y": py + rim - ty, "width": EARN_PANEL_SIZE[0] - 2 * rim,
+              "height": EARN_PANEL_SIZE[1] - rim - foot}
+    return {"frames": end, "stops": [end], "clip": inside, "children": c}
 
 
 # --- the earn-coins panel and its popups ---------------------------------------------------
@@ -166,10 +176,10 @@ def earn_symbols(symbols):
         place("symbol", "ServerUnreachableCaption", name="dtxt1", x=210, y=172),
         place("symbol", "ReconnectButton", name="reconnectBtn", x=280, y=270),
         place("symbol", "CloseButton", name="btnClose", x=578, y=86)]}
-    tiles = [118 + k * 145 for k in range(4)]
+    tiles = OFFER_TILE_XS
     symbols["mcEarnCoinscopy4_147"] = {"children": [
         veil(0.55),
-        place("picture", "panel_earn", x=80, y=50),
+        place("picture", "panel_earn", x=EARN_PANEL_AT[0], y=EARN_PANEL_AT[1]),
         place("symbol", "EarnCoinsCaption", name="dtxt", x=100, y=76),
         place("picture", "coin_plate", x=325, y=128),
         place("text", text("0", 22, 104, 30), name="txtCoins", x=365, y=131),
@@ -177,7 +187,7 @@ def earn_symbols(symbols):
         place("symbol", "WatchVideoOffer", name="mcWatchVideo", x=tiles[2], y=188),
         place("symbol", "PromoCodeOffer", name="btnGetPromoCode", x=tiles[3], y=188),
         # the box last of the offers: its opening bursts over its neighbours
-        place("symbol", "GiftBox", name="mcGiftBox", x=tiles[0], y=188),
+        place("symbol", "GiftBox", name="mcGiftBox", x=GIFT_TILE_AT[0], y=GIFT_TILE_AT[1]),
         place("symbol", "CloseButton", name="btnClose", x=678, y=36),
         place("symbol", "Symbol69copy4_270", name="mcGiftNotFound", visible=False),
         place("symbol", "mcSeverNotConnectcopy8_274", name="mcSeverNotConnect",
@@ -222,7 +232,9 @@ def link_symbols(symbols):
     symbols["Symbol287copy3_12"] = {"children": [place("picture", "link_own_store")]}
     for n, cls in enumerate(PROMO_CLASSES, 1):
         symbols[cls] = {"children": [place("picture", f"link_game_{n}")]}
-    popup = [place("picture", "panel_social"),
+    # The popup stands at (200, 140) on the screen; its veil covers the whole screen.
+    popup = [place("rect", dict(SCREEN, color=INK, alpha=0.55), name="dim", x=-200, y=-140),
+             place("picture", "panel_social"),
              place("picture", "plate_round_brass", x=174, y=24),
              place("picture", "icon_heart", x=174, y=24)]
     for k, (name, cls, _, _) in enumerate(FOLLOW_US):
