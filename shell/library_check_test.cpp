@@ -27,6 +27,7 @@ TEST_F(ShellLibraryCheck, TheScreenMapHasEveryLabelOnItsFrame) {
     EXPECT_EQ(mc().totalFrames(), 10);
     for (const auto& [label, frame] : kLabels) EXPECT_EQ(mc().frameOf(label), frame) << label;
     EXPECT_EQ(mc().frameOf("gameselection"), 0);
+    EXPECT_EQ(library->scriptFaults(), std::vector<std::string>{});
 }
 
 TEST_F(ShellLibraryCheck, EveryScreenHasThePartsTheCodeUses) {

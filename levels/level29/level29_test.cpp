@@ -10,6 +10,7 @@ namespace {
 TEST_F(Level29, EveryPlacedInstanceStandsOnItsScreenInTheLibrary) {
     visit();
     const engine::Library& lib = *package.library;
+    EXPECT_EQ(lib.scriptFaults(), std::vector<std::string>{});
     const engine::SymbolPtr boardSymbol = lib.symbol("GameMc_29");
     ASSERT_TRUE(boardSymbol);
     for (const Placed& p : placement()) {

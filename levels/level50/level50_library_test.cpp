@@ -8,6 +8,7 @@
 
 #include "engine/library/loader.h"
 #include "levels/level50/level50_content.h"
+#include "levels/level50/level50_package.h"
 #include "levels/level50/level50_widgets.h"
 
 namespace levels::level50 {
@@ -96,6 +97,9 @@ TEST_F(Level50Library, EveryClassWithBehaviourHasItsSymbol) {
     EXPECT_EQ(data.symbols.at("tweenMc_54")->frames, 25);
     EXPECT_TRUE(data.sounds.count("itemcollect_54"));
     EXPECT_TRUE(data.sounds.count("arrowsnd_54"));
+    const auto package =
+        levels::level50Builder(QE_ASSETS_DIR)(std::make_shared<level_runtime::LevelServices>());
+    EXPECT_EQ(package.library->scriptFaults(), std::vector<std::string>{});
 }
 
 // The screens a control on a frame leads to: hot spots by their name, the named rows by their

@@ -28,6 +28,8 @@ public:
         services->links = links;
         library = makeTestLevelLibrary(services, std::move(settings), std::move(content),
                                        std::move(makeBoard), extras);
+        // Every frame script of the level's classes names a frame or label its symbol has.
+        EXPECT_EQ(library->scriptFaults(), std::vector<std::string>{});
         root = std::dynamic_pointer_cast<LevelRoot>(robot.show(*library, "Game7_t", "root"));
         ASSERT_TRUE(root);
         root->getAccess(shell, engine::Value::object(), "english");
