@@ -314,7 +314,7 @@ LevelContent levelContent() {
         inner("iner1").hint(13),
         inner("iner2").sets("puzzlesolved20"),
         inner("iner3").sets("puzzlesolved21"),
-        inner("iner4"),
+        plain("iner4"),  // its frame has no script
     };
     c.examine = {{"i2", "iner1"}, {"i16", "iner2"}, {"i19", "iner3"}, {"i24", "iner4"}};
     c.cleanup = {{"i24", 24, "firetaken"}};

@@ -20,6 +20,7 @@ TEST_F(Level50Test, EveryScreenIsDrawnInThreeLanguages) {
     robot.setSnapshotter(engine::makeSnapshotter(settings));
     for (const char* lang : {"english", "arabic", "Chinesesimplified"}) {
         shell = level_runtime::testing::RecordingShell();
+        shell.ssst = 50;
         language = lang;
         load();
         pictures.addLibrary(package.library->data());
@@ -38,6 +39,14 @@ TEST_F(Level50Test, EveryScreenIsDrawnInThreeLanguages) {
         }
         tap("pausebut");
         robot.snapshot(prefix + "paused.png");
+        tap("pauseMc.info.infrm_btn");
+        robot.snapshot(prefix + "info.png");
+        // A saved game: the popup asks, in the language.
+        pictures.removeLibrary(package.library->data());
+        load();
+        pictures.addLibrary(package.library->data());
+        tap("playbtn");
+        robot.snapshot(prefix + "saved-game.png");
         pictures.removeLibrary(package.library->data());
     }
 }

@@ -767,8 +767,9 @@ def symbols():
             sym("language", "LanguageButton_54", 290, 226, 2),
             sym("walkthrough", "Walkthrough_54", 350, 226, 2),
             sym("menu", "MenuPanel_54", 410, 226, 2),
-            sym("info", "InfoPanel_54", 470, 226, 2),
-            sym("rate", "RateButton_54", 325, 296, 2)]},
+            sym("rate", "RateButton_54", 325, 296, 2),
+            # Last, so that its open card covers the rest.
+            sym("info", "InfoPanel_54", 470, 226, 2)]},
         "PausedCaption_54": caption("game_paused", None, 260, 40, 22, WHITE),
         "LanguageButton_54": {"children": [sym("lan_btn", "LangButton_54"),
                                            sym("caption", "LanguageName_54", -24, 52)]},
