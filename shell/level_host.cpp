@@ -84,6 +84,43 @@ HostedLevel* LevelHost::find(engine::DisplayObject& root) {
     return hostedBoard_.board ? &hostedBoard_ : nullptr;
 }
 
+void LevelHost::loadComple() {
+    if (!shellMc_.loader) return;
+    shellMc_.loader->onComplete = nullptr;
+    const LoadedPackage package = shellMc_.loader->takeContent();
+    engine::Container* mc = shellMc_.containerAt("MC");
+    if (!package.root || !mc) return;
+    ShellSide& side = host(package);
+    shellMc_.MainRefMc = package.root;
+    package.root->setName(kHostedRootName);
+    mc->removeChildren();
+    mc->addChild(package.root);
+    if (!shellMc_.obj.isObject()) shellMc_.obj = engine::Value::object();
+    if (!shellMc_.obj.has("ycon")) shellMc_.obj.set("ycon", true);
+    package.root->getAccess(side, shellMc_.obj, shellMc_.languge);
+    if (level_runtime::LevelBoard* board = package.root->gameMc())
+        level_runtime::setPopupLanguage(*board, shellMc_.languge);
+}
+
+void LevelHost::MainMenu() {
+    shellMc_.context().audio.stopAll();
+    if (HostedLevel* level = shellMc_.hostedLevel()) shellMc_.storeData1(level->levelSave());
+    if (shellMc_.levelHosted()) {
+        shellMc_.containerAt("MC")->removeChildAt(0);
+        leave();
+    }
+    shellMc_.gotoAndStop(shellMc_.currentLevel);
+}
+
+void LevelHost::shared_object(int levelNumber) {
+    if (engine::DisplayObject* popup = shellMc_.child("socialPopUps")) popup->setVisible(true);
+    shellMc_.checkRFun();
+    shellMc_.More_object();
+    shellMc_.progress().sharedobj.data.set(level_runtime::gameSlotName(levelNumber), true);
+    shellMc_.progress().sharedobj3.set("completed", shellMc_.progress().sharedobj.data);
+    shellMc_.storeData1();
+}
+
 // ---- ShellMc's side of hosting.
 
 void ShellMc::setLevelHosting(LevelHosting hosting) {
@@ -100,41 +137,15 @@ LevelHost& ShellMc::levelHost() {
 }
 
 void ShellMc::loadComple() {
-    if (!loader) return;
-    loader->onComplete = nullptr;
-    const LoadedPackage package = loader->takeContent();
-    engine::Container* host = containerAt("MC");
-    if (!package.root || !host) return;
-    ShellSide& side = levelHost().host(package);
-    MainRefMc = package.root;
-    package.root->setName(kHostedRootName);
-    host->removeChildren();
-    host->addChild(package.root);
-    if (!obj.isObject()) obj = engine::Value::object();
-    if (!obj.has("ycon")) obj.set("ycon", true);
-    package.root->getAccess(side, obj, languge);
-    if (level_runtime::LevelBoard* board = package.root->gameMc())
-        level_runtime::setPopupLanguage(*board, languge);
+    levelHost().loadComple();
 }
 
 void ShellMc::MainMenu() {
-    context_.audio.stopAll();
-    if (HostedLevel* level = hostedLevel()) storeData1(level->levelSave());
-    if (levelHosted()) {
-        engine::Container* host = containerAt("MC");
-        host->removeChildAt(0);
-        levelHost().leave();
-    }
-    gotoAndStop(currentLevel);
+    levelHost().MainMenu();
 }
 
 void ShellMc::shared_object(int levelNumber) {
-    if (engine::DisplayObject* popup = child("socialPopUps")) popup->setVisible(true);
-    checkRFun();
-    More_object();
-    progress_->sharedobj.data.set(level_runtime::gameSlotName(levelNumber), true);
-    progress_->sharedobj3.set("completed", progress_->sharedobj.data);
-    storeData1();
+    levelHost().shared_object(levelNumber);
 }
 
 void ShellMc::responseFun() {

@@ -61,6 +61,11 @@ public:
     void leave();
     // The board behind a root in MC, or null when it is not a hosted package.
     HostedLevel* find(engine::DisplayObject& root);
+    // The loaded package goes into MC and gets its access (`loadComple`); the level is left for
+    // the grid it came from (`MainMenu`); a level reports its completion (`shared_object`).
+    void loadComple();
+    void MainMenu();
+    void shared_object(int levelNumber);
     // The narrow shell side of the package hosted now (null when none is).
     ShellSide* side() const { return visit_ ? visit_->side.get() : nullptr; }
 

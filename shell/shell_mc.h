@@ -168,6 +168,8 @@ public:
     void progressListener(std::uint64_t loaded, std::uint64_t total);
     void ErrorOnLoading();
     void refFun();
+    // Forwarders to LevelHost (level_host.cpp), under the names the loader and the level
+    // contract call.
     void loadComple();
     void MainMenu();
     void shared_object(int levelNumber);
