@@ -12,6 +12,7 @@
 
 #include "engine/core/json.h"
 #include "level_package/level_package.h"
+#include "level_runtime/level_board.h"
 
 namespace level_package::testing {
 

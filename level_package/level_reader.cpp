@@ -6,6 +6,7 @@
 #include "engine/core/json.h"
 #include "level_package/description_words.h"
 #include "level_package/level_description.h"
+#include "level_runtime/level_numbers.h"
 
 namespace level_package {
 namespace {
@@ -413,7 +414,7 @@ LevelDescription readLevel(Row v) {
     if (l.format > kNewestFormat)
         refuse("format", "format " + std::to_string(l.format) + ", this game reads formats 1 to " +
                              std::to_string(kNewestFormat));
-    l.number = o.whole("number", 0, 108);
+    l.number = o.whole("number", kLowestLevelNumber, kHighestLevelNumber);
     readFrame(o, l);
     l.firstRoom = o.name("firstRoom");
     l.puzzleCount = o.whole("puzzleCount", 0, 30, 0);

@@ -6,6 +6,7 @@
 #include "level_package/level_package.h"
 #include "level_runtime/gated_animation.h"
 #include "level_runtime/inventory_slot.h"
+#include "level_runtime/level_board.h"
 #include "level_runtime/level_ui.h"
 #include "level_runtime/pickup_item.h"
 #include "level_runtime/puzzle_widget.h"

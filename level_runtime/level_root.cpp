@@ -35,6 +35,36 @@ void LevelRoot::getAccess(LevelShell& shell, engine::Value options, std::string 
     if (LevelBoard* board = gameMc()) board->call();
 }
 
+void LevelRoot::pause() {
+    if (LevelBoard* board = gameMc()) board->pausevar = true;
+}
+
+void LevelRoot::resume() {
+    if (LevelBoard* board = gameMc()) board->soundreset();
+}
+
+engine::Value LevelRoot::levelSave() {
+    const LevelBoard* board = gameMc();
+    return board ? board->sharedobj.data : engine::Value();
+}
+
+void LevelRoot::setPopupLanguage(std::string_view language) {
+    LevelBoard* board = gameMc();
+    if (!board) return;
+    for (const char* part : {"sharedPopup.lang1", "sharedPopup.btnContinue", "sharedPopup.btnPlay"})
+        if (engine::Clip* caption = board->findAs<engine::Clip>(part))
+            caption->gotoAndStop(language);
+}
+
+engine::Container* LevelRoot::boardLayer() {
+    return gameMc();
+}
+
+bool LevelRoot::showsStart() const {
+    const LevelBoard* board = gameMc();
+    return board && board->currentLabel() == "start";
+}
+
 LevelRoot* LevelRoot::of(const engine::DisplayObject& inside) {
     for (const engine::DisplayObject* at = &inside; at; at = at->parent())
         if (auto* root = dynamic_cast<const LevelRoot*>(at)) return const_cast<LevelRoot*>(root);

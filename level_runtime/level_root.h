@@ -7,6 +7,7 @@
 
 #include "engine/core/value.h"
 #include "engine/display/clip.h"
+#include "level_runtime/hosted_level.h"
 #include "level_runtime/level_services.h"
 #include "level_runtime/level_shell.h"
 #include "level_runtime/level_state.h"
@@ -15,7 +16,7 @@ namespace level_runtime {
 
 class LevelBoard;
 
-class LevelRoot : public engine::Clip {
+class LevelRoot : public engine::Clip, public HostedLevel {
 public:
     LevelRoot(std::shared_ptr<const LevelServices> services, int levelNumber,
               std::unique_ptr<LevelState> state);
@@ -34,6 +35,15 @@ public:
 
     LevelState& state() const { return *state_; }
     const LevelServices& services() const { return *services_; }
+
+    // The level as the shell hosts it (through its board).
+    int number() const override { return WalkThrough_url_no; }
+    void pause() override;
+    void resume() override;
+    engine::Value levelSave() override;
+    void setPopupLanguage(std::string_view language) override;
+    engine::Container* boardLayer() override;
+    bool showsStart() const override;
 
     // The root above any object of the package (null when it is not inside one).
     static LevelRoot* of(const engine::DisplayObject& inside);

@@ -1,20 +1,11 @@
-// The hosted level as the pause popup sees it: pause the board, hand over its save record,
-// resume it. The level-hosting code adapts a level root to this; tests host a fake.
+// The hosted level as the shell sees it: the level contract's HostedLevel (pause, resume, its
+// save, its popup language, its number). The level host finds it in MC; tests host a fake.
 #pragma once
 
-#include "engine/core/value.h"
+#include "level_runtime/hosted_level.h"
 
 namespace shell {
 
-class HostedLevel {
-public:
-    virtual ~HostedLevel() = default;
-    // The board's `pausevar` = true: its clock stops counting.
-    virtual void pause() = 0;
-    // The board's `sharedobj.data`: its LevelSave.
-    virtual engine::Value levelSave() = 0;
-    // The board's `soundreset()`: the clock resumes unless the level's own pause overlay shows.
-    virtual void soundreset() = 0;
-};
+using level_runtime::HostedLevel;
 
 }  // namespace shell

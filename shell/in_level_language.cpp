@@ -49,9 +49,9 @@ void InLevelLanguagePanel::closeBTNFun2() {
 
 namespace {
 
-level_runtime::LevelBoard* boardOf(const engine::Handle<level_runtime::LevelRoot>& root) {
+engine::Container* boardOf(const engine::Handle<level_runtime::LevelRoot>& root) {
     auto r = root.lock();
-    return r ? r->gameMc() : nullptr;
+    return r ? r->boardLayer() : nullptr;
 }
 
 }  // namespace
@@ -59,7 +59,7 @@ level_runtime::LevelBoard* boardOf(const engine::Handle<level_runtime::LevelRoot
 void ShellMc::main_langfun() {
     context_.audio.stopAll();
     // The level's clock goes on: time in the panel counts as playing time.
-    if (level_runtime::LevelBoard* board = boardOf(MainRefMc)) board->setVisible(false);
+    if (engine::Container* board = boardOf(MainRefMc)) board->setVisible(false);
     if (engine::DisplayObject* go = child("Titlecontinue5")) go->setVisible(true);
     if (engine::DisplayObject* panel = child("languagePanel")) panel->setVisible(true);
 }
@@ -67,7 +67,7 @@ void ShellMc::main_langfun() {
 void ShellMc::Titlecontinuefun15() {
     if (engine::DisplayObject* go = child("Titlecontinue5")) go->setVisible(false);
     if (engine::DisplayObject* panel = child("languagePanel")) panel->setVisible(false);
-    if (level_runtime::LevelBoard* board = boardOf(MainRefMc)) board->setVisible(true);
+    if (engine::Container* board = boardOf(MainRefMc)) board->setVisible(true);
     auto root = MainRefMc.lock();
     if (ShellSide* side = levelHost().side(); root && side && levelHosted())
         root->getAccess(*side, obj, languge);

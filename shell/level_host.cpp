@@ -8,18 +8,6 @@
 
 namespace shell {
 
-void HostedBoard::pause() {
-    if (board) level_runtime::pauseBoard(*board);
-}
-
-engine::Value HostedBoard::levelSave() {
-    return board ? level_runtime::levelSaveOf(*board) : engine::Value();
-}
-
-void HostedBoard::soundreset() {
-    if (board) board->soundreset();
-}
-
 LevelHost::LevelHost(ShellMc& shellMc, LevelHosting hosting)
     : shellMc_(shellMc),
       hosting_(std::make_shared<const LevelHosting>(std::move(hosting))),
@@ -51,7 +39,7 @@ std::shared_ptr<PackageLoader> LevelHost::makeLoader() {
 ShellSide& LevelHost::host(LoadedPackage package) {
     if (visit_) leave();
     auto self = std::static_pointer_cast<ShellMc>(shellMc_.shared_from_this());
-    const int number = package.root->WalkThrough_url_no;
+    const int number = package.root->number();
     visit_ = Visit{std::move(package), std::make_unique<ShellSide>(self, number)};
     shellMc_.context().audio.registerLibrary(*visit_->package.library);
     if (hosting_->libraryLoaded) hosting_->libraryLoaded(*visit_->package.library);
@@ -80,8 +68,7 @@ void LevelHost::releaseLeft() {
 
 HostedLevel* LevelHost::find(engine::DisplayObject& root) {
     auto* levelRoot = dynamic_cast<level_runtime::LevelRoot*>(&root);
-    hostedBoard_.board = levelRoot ? levelRoot->gameMc() : nullptr;
-    return hostedBoard_.board ? &hostedBoard_ : nullptr;
+    return levelRoot && levelRoot->boardLayer() ? levelRoot : nullptr;
 }
 
 void LevelHost::loadComple() {
@@ -98,8 +85,7 @@ void LevelHost::loadComple() {
     if (!shellMc_.obj.isObject()) shellMc_.obj = engine::Value::object();
     if (!shellMc_.obj.has("ycon")) shellMc_.obj.set("ycon", true);
     package.root->getAccess(side, shellMc_.obj, shellMc_.languge);
-    if (level_runtime::LevelBoard* board = package.root->gameMc())
-        level_runtime::setPopupLanguage(*board, shellMc_.languge);
+    package.root->setPopupLanguage(shellMc_.languge);
 }
 
 void LevelHost::MainMenu() {

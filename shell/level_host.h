@@ -20,15 +20,6 @@ class ShellMc;
 // The instance name of the hosted root in MC, for scripts ("ShellMc.MC.level.gameMc").
 inline constexpr const char* kHostedRootName = "level";
 
-// The board of a hosted root, as the pause popup sees it.
-class HostedBoard : public HostedLevel {
-public:
-    level_runtime::LevelBoard* board = nullptr;
-    void pause() override;
-    engine::Value levelSave() override;
-    void soundreset() override;
-};
-
 // A package's sounds play through the shell's own sound output.
 class PackageSound : public level_runtime::SoundPlayer {
 public:
@@ -59,7 +50,7 @@ public:
     ShellSide& host(LoadedPackage package);
     // The visit ends: the package is released on the next tick, after the call that removed it.
     void leave();
-    // The board behind a root in MC, or null when it is not a hosted package.
+    // The hosted level of a root in MC, or null when it is not a hosted package with a board.
     HostedLevel* find(engine::DisplayObject& root);
     // The loaded package goes into MC and gets its access (`loadComple`); the level is left for
     // the grid it came from (`MainMenu`); a level reports its completion (`shared_object`).
@@ -78,7 +69,6 @@ private:
     PackageSound sound_;
     std::optional<Visit> visit_;
     std::vector<Visit> left_;
-    HostedBoard hostedBoard_;
     engine::LifeToken token_;
 };
 

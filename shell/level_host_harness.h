@@ -8,6 +8,7 @@
 
 #include "engine/net/curl_web_requests.h"
 #include "engine/net/testing/loopback_server.h"
+#include "level_runtime/level_board.h"
 #include "level_runtime/level_contract.h"
 #include "levels/testlevel/test_level.h"
 #include "shell/package_loader.h"

@@ -13,16 +13,16 @@ constexpr double kOverlayY = 350;
 
 }  // namespace
 
-level_runtime::LevelBoard* ShellMc::hostedBoard() const {
+engine::Container* ShellMc::hostedBoard() const {
     if (!levelHosted()) return nullptr;
     auto root = MainRefMc.lock();
-    return root ? root->gameMc() : nullptr;
+    return root ? root->boardLayer() : nullptr;
 }
 
 void ShellMc::More_object() {
     const auto& library = levelHost().hosting().shellLibrary;
     More = library ? library->create("MoreGames") : nullptr;
-    level_runtime::LevelBoard* board = hostedBoard();
+    engine::Container* board = hostedBoard();
     if (!More || !board) return;
     More->setPosition(kOverlayX, kOverlayY);
     board->addChild(More);
@@ -35,12 +35,12 @@ void ShellMc::More_object() {
 }
 
 void ShellMc::EnterFun() {
-    const level_runtime::LevelBoard* board = hostedBoard();
-    if (board && level_runtime::boardShowsStart(*board)) func();
+    auto root = MainRefMc.lock();
+    if (hostedBoard() && root->showsStart()) func();
 }
 
 void ShellMc::func() {
-    level_runtime::LevelBoard* board = hostedBoard();
+    engine::Container* board = hostedBoard();
     if (!board) return;
     if (More && More->parent() == board) board->removeChild(More.get());
     board->removeEventListener(engine::events::kRemovedFromStage, "func");

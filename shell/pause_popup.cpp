@@ -27,7 +27,7 @@ void ShellMc::showPopup() {
 void ShellMc::continueFun() {
     if (engine::DisplayObject* popup = child("popupMc")) popup->setVisible(false);
     if (engine::Clip* caption = clipAt("popupMc.lanMc")) caption->gotoAndStop(languge);
-    if (HostedLevel* level = hostedLevel()) level->soundreset();
+    if (HostedLevel* level = hostedLevel()) level->resume();
 }
 
 void ShellMc::quitFun() {

@@ -12,9 +12,13 @@ using engine::Value;
 // A level root standing in MC, as the level host will put one there.
 class FakeLevel : public engine::Clip, public HostedLevel {
 public:
+    int number() const override { return 0; }
     void pause() override { ++pauses; }
     Value levelSave() override { return save; }
-    void soundreset() override { ++resumes; }
+    void resume() override { ++resumes; }
+    void setPopupLanguage(std::string_view) override {}
+    engine::Container* boardLayer() override { return this; }
+    bool showsStart() const override { return false; }
 
     Value save = Value::object();
     int pauses = 0;

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/core/value.h"
+#include "level_runtime/level_numbers.h"
 
 namespace shell {
 
@@ -18,7 +19,7 @@ struct SaveHolder {
 
 class ProgressRecord {
 public:
-    static constexpr int kLevelSlots = 108;
+    static constexpr int kLevelSlots = level_runtime::kHighestLevelNumber;
 
     explicit ProgressRecord(ShellMc& shell);
 

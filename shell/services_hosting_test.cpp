@@ -12,12 +12,16 @@ class CountingBoard : public HostedLevel {
 public:
     level_runtime::LevelBoard* board = nullptr;
     int soundresets = 0;
-    void pause() override { level_runtime::pauseBoard(*board); }
-    engine::Value levelSave() override { return level_runtime::levelSaveOf(*board); }
-    void soundreset() override {
+    int number() const override { return 0; }
+    void pause() override { board->pausevar = true; }
+    engine::Value levelSave() override { return board->sharedobj.data; }
+    void resume() override {
         ++soundresets;
         board->soundreset();
     }
+    void setPopupLanguage(std::string_view) override {}
+    engine::Container* boardLayer() override { return board; }
+    bool showsStart() const override { return false; }
 };
 
 class HostedServices : public LevelHostHarness {

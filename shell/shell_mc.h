@@ -25,7 +25,6 @@ class TextField;
 }
 
 namespace level_runtime {
-class LevelBoard;
 class LevelRoot;
 }  // namespace level_runtime
 
@@ -212,7 +211,7 @@ private:
 
     // Level hosting.
     LevelHost& levelHost();
-    level_runtime::LevelBoard* hostedBoard() const;  // MainRefMc's board while it is hosted
+    engine::Container* hostedBoard() const;  // MainRefMc's board while it is hosted
     std::shared_ptr<LevelHost> host_;
 };
 

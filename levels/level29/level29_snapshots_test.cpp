@@ -81,7 +81,7 @@ TEST_F(Snapshots, StartInstAndTheEndScreen) {
     for (const char* language : {"english", "arabic", "japanese"}) {
         newGame();
         visit();
-        level_runtime::setPopupLanguage(board(), language);
+        root->setPopupLanguage(language);
         tap("playbtn");
         shoot(std::string("popup-") + language);
     }

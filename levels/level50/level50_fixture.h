@@ -9,6 +9,7 @@
 
 #include "engine/robot/robot.h"
 #include "engine/services/browser.h"
+#include "level_runtime/level_board.h"
 #include "level_runtime/level_contract.h"
 #include "levels/level50/data_54.h"
 #include "levels/level50/level50_package.h"

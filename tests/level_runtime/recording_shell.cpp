@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include "level_runtime/level_numbers.h"
+
 namespace level_runtime::testing {
 
 RecordingShell::RecordingShell() {
-    for (int n = 1; n <= 108; ++n) slots.set("Game" + std::to_string(n), engine::Value::object());
+    for (int n = 1; n <= kHighestLevelNumber; ++n)
+        slots.set("Game" + std::to_string(n), engine::Value::object());
 }
 
 int RecordingShell::count(std::string_view call) const {
