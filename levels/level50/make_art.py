@@ -509,7 +509,9 @@ def thumbnails():
         rect(84, 90, 10, 16, BRASS, 2, INK, 1.5))
     svg("th_item_table", 100, 60, rect(4, 30, 92, 10, WOOD, 2) + rect(14, 40, 8, 20, WOOD2, 1) +
         rect(78, 40, 8, 20, WOOD2, 1))
-    svg("th_cubby", 100, 100, rect(4, 70, 92, 10, WOOD, 2))
+    svg("th_box", 100, 100, rect(4, 70, 92, 10, WOOD, 2) + rect(22, 34, 56, 36, ROSE, 6) +
+        rect(22, 30, 56, 10, ROSE, 4) + rect(45, 44, 10, 12, BRASS, 2, INK, 1.5))
+    svg("th_lock4", 100, 100, lock_thumb(4, 2, 30, 96))
     svg("th_machine", 80, 110, g(open(os.path.join(OUT, "pictures", "machine.svg")).read().split("</defs>")[1]
                                   .replace("</svg>", ""), 0, 0, 0.38))
     svg("th_poster", 100, 70, g(open(os.path.join(OUT, "pictures", "poster_1to7.svg")).read().split("</defs>")[1]
@@ -602,9 +604,9 @@ def screens():
               21: (0, 2), 22: (1, 2), 24: (2, 2), 26: (3, 2), 27: (4, 2)}
     twins = {5: "fvscvsacssc_255", 6: "gvfasvascs_256", 7: "cvsacaxca_257", 14: "cg_245",
              18: "cxf_227", 21: None, 24: "Symbol18_262", 27: "cvxgf_220"}
-    pictured = {10: "th_item_table", 11: "th_item_table", 13: "th_item_table", 15: "th_cubby",
-                17: "th_cubby", 19: "th_cubby", 20: "th_machine", 22: "th_poster", 26: "th_slate",
-                21: "th_cubby"}
+    pictured = {10: "th_item_table", 11: "th_item_table", 13: "th_item_table", 15: "th_box",
+                17: "th_box", 19: "th_box", 20: "th_machine", 22: "th_poster", 26: "th_slate",
+                21: "th_lock4"}
     for k, (c, r) in layout.items():
         x, y = cell(c, r)
         if twins.get(k):
@@ -852,7 +854,8 @@ def symbols():
         s[f"Hint{n}_54"] = {"frames": 2, "stops": [1, 2],
                             "children": [pic("btn_hint"), pic(f"hint_card{n}", 60, 0, frames=2)]}
     for name in ("th_sampler", "th_coat", "th_hat", "th_monkey", "th_switch", "th_safe", "th_drawer",
-                 "th_door", "th_item_table", "th_cubby", "th_machine", "th_poster", "th_slate"):
+                 "th_door", "th_item_table", "th_box", "th_lock4", "th_machine", "th_poster",
+                 "th_slate"):
         s[f"Spot_{name}_54"] = button(pic(name))
     for k, (cls, twin) in enumerate((("xcvgx_139", "xcvgxcopy3_275"), ("jrdjrdjhnr_144", "jrdjrdjhnrcopy2_282"),
                                      ("fvscvsacssc_255", "fvscvsacssccopy_284"),
