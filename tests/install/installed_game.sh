@@ -1,11 +1,17 @@
 #!/usr/bin/env bash
-# Installs the build into a fresh prefix, moves that prefix elsewhere and plays the shell's
-# walkthrough script on the installed game, headless, where neither the build folder nor the
-# sources can be seen, ending with a snapshot; then a program without its files must say where
-# it looked. The snapshots are kept in SNAPSHOTS for a look.
-#   installed_game.sh BUILD_DIR SOURCE_DIR SCRIPT EXPECTED_OUTPUT SNAPSHOTS
+# Installs the build into a fresh prefix, moves that prefix elsewhere and plays robot scripts
+# (the shell's walkthrough, a packaged level) on the installed game, headless, where neither
+# the build folder nor the sources can be seen, each ending with a snapshot; then a program
+# without its files must say where it looked. The snapshots are kept in SNAPSHOTS for a look.
+#   installed_game.sh BUILD_DIR SOURCE_DIR SNAPSHOTS SCRIPT EXPECTED_OUTPUT [SCRIPT EXPECTED]...
 set -euo pipefail
-build=$(realpath "$1") source=$(realpath "$2") script=$3 expected=$4 snapshots=$5
+build=$(realpath "$1") source=$(realpath "$2") snapshots=$3
+shift 3
+scripts=() expected=()
+while [ $# -ge 2 ]; do
+    scripts+=("$1") expected+=("$2")
+    shift 2
+done
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software
 
 fail() {
@@ -13,6 +19,7 @@ fail() {
     exit 1
 }
 inside() { [[ "$1/" == "$2/"* ]]; }
+[ ${#scripts[@]} -gt 0 ] && [ $# -eq 0 ] || fail "give scripts and their expected output in pairs"
 
 work=$(realpath "$(mktemp -d "${TMPDIR:-/tmp}/qe-install-XXXXXX")")
 trap 'rm -rf "$work"' EXIT
@@ -48,17 +55,21 @@ notes=$(find "$game" -name '*.md' | head -1)
 # The hosts point at a closed port of this machine: the test reaches no other machine. The
 # installed settings are changed in place, so the game reads them without --settings.
 sed -E -i 's#"(timeHost|cloudHost)": "[^"]*"#"\1": "http://127.0.0.1:9/"#' "$files/settings.json"
-cp "$script" "$work/walkthrough.txt"
-mkdir "$work/run"
+for k in "${!scripts[@]}"; do
+    cp "${scripts[$k]}" "$work/script-$k.txt"
+    mkdir "$work/run-$k"
+done
 cat >"$work/play.sh" <<PLAY
 set -eu
 # Hide the sources and the build folder (the build may lie inside the sources).
 mount -t tmpfs none "$source"
 if [ -d "$build" ]; then mount -t tmpfs none "$build"; fi
 [ ! -e "$build/CMakeCache.txt" ] || { echo "the build folder is still visible" >&2; exit 1; }
-cd "$work/run"
-exec "$game/bin/quorvel" --headless --data-dir "$work/data" --script "$work/walkthrough.txt" \
-    --snapshot "$work/run/installed-end.png"
+for k in ${!scripts[*]}; do
+    cd "$work/run-\$k"
+    "$game/bin/quorvel" --headless --data-dir "$work/data-\$k" --script "$work/script-\$k.txt" \
+        --snapshot "$work/run-\$k/installed-end.png" >"$work/output-\$k.txt"
+done
 PLAY
 if unshare --mount true 2>/dev/null; then
     hide=(unshare --mount)
@@ -70,15 +81,19 @@ else
     sed -i '/mount -t tmpfs/d; /still visible/d' "$work/play.sh"
     hide=()
 fi
-"${hide[@]}" bash "$work/play.sh" >"$work/output.txt" 2>"$work/errors.txt" ||
+"${hide[@]}" bash "$work/play.sh" 2>"$work/errors.txt" ||
     fail "the installed game failed: $(cat "$work/errors.txt")"
-diff -u "$expected" "$work/output.txt" >&2 || fail "the walkthrough printed something else"
+rm -rf "$snapshots"
 mkdir -p "$snapshots"
-for png in "$work"/run/*.png; do
-    [ "$(head -c 4 "$png" | tail -c 3)" = "PNG" ] || fail "$(basename "$png") is not a PNG"
-    cp "$png" "$snapshots/"
+for k in "${!scripts[@]}"; do
+    name=$(basename "${scripts[$k]}" .txt)
+    diff -u "${expected[$k]}" "$work/output-$k.txt" >&2 || fail "$name printed something else"
+    [ -f "$work/run-$k/installed-end.png" ] || fail "$name wrote no snapshot"
+    for png in "$work/run-$k"/*.png; do
+        [ "$(head -c 4 "$png" | tail -c 3)" = "PNG" ] || fail "$(basename "$png") is not a PNG"
+        cp "$png" "$snapshots/$name-$(basename "$png")"
+    done
 done
-[ -f "$snapshots/installed-end.png" ] || fail "no snapshot was written"
 
 # The program alone, without its files: one message naming the folder it tried.
 mkdir -p "$work/alone/bin"
@@ -90,4 +105,4 @@ status=0
 want="quorvel: cannot find the game's files (shell/library.json) in $work/alone/share/quorvel-escape"
 [ "$status" = 1 ] || fail "without its files the game exited with $status"
 [ "$(cat "$work/alone.txt")" = "$want" ] || fail "without its files: $(cat "$work/alone.txt")"
-echo "installed game: the walkthrough ran on the installed copy; snapshots in $snapshots"
+echo "installed game: ${#scripts[@]} scripts ran on the installed copy; snapshots in $snapshots"
