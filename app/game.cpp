@@ -67,7 +67,13 @@ std::unique_ptr<Game> Game::start(const GameOptions& options, const engine::Stag
                                    *game->browser_, game->settings_.ownStorePage());
     game->web_ = std::make_unique<engine::CurlWebRequests>(scheduler.queue(),
                                                            "QuorvelEscape/" + Lifecycle::version());
-    game->audio_ = options.silent ? std::make_unique<engine::SilentAudio>() : engine::openAudio();
+    if (options.silent) {
+        game->audio_ = std::make_unique<engine::SilentAudio>();
+    } else {
+        auto late = std::make_unique<engine::LateAudio>(engine::openAudio);
+        game->lateAudio_ = late.get();
+        game->audio_ = std::move(late);
+    }
     // The stand-ins count down and finished browser launches are reaped once a tick.
     game->serviceTicks_ =
         scheduler.every(1000 / engine::Scheduler::kFramesPerSecond, [g = game.get()] {

@@ -11,6 +11,7 @@
 #include "app/lifecycle.h"
 #include "app/visit_folders.h"
 #include "engine/audio/audio.h"
+#include "engine/audio/late_audio.h"
 #include "engine/library/library.h"
 #include "engine/net/curl_web_requests.h"
 #include "engine/render/render_settings.h"
@@ -56,6 +57,10 @@ public:
     const std::string& progressFilePath() const { return progress_->path(); }
     engine::Clip& shellClip() const { return *shellClip_; }
     engine::WebRequests& webRequests() const { return *web_; }
+    // Opens the sound device (once): until then sounds are dropped. Silent games stay silent.
+    void openSound() {
+        if (lateAudio_) lateAudio_->open();
+    }
 
 private:
     Game() = default;
@@ -73,6 +78,7 @@ private:
     std::unique_ptr<engine::CurlWebRequests> web_;
     engine::DeviceServices device_;
     std::unique_ptr<engine::Audio> audio_;
+    engine::LateAudio* lateAudio_ = nullptr;  // audio_ when it waits for openSound()
     std::unique_ptr<shell::ShellContext> context_;
     std::shared_ptr<engine::Library> shellLibrary_;
     std::shared_ptr<engine::PictureFiles> pictures_;

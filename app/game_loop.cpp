@@ -20,6 +20,7 @@ public:
     LoopEvents(LoopParts& parts) : PointerForwarder(parts.window, parts.input), parts_(parts) {}
     void playerActive() override { parts_.lifecycle.playerActive(nowMs()); }
     void wentToBackground() override { parts_.lifecycle.wentToBackground(); }
+    void cameToForeground() override { parts_.lifecycle.cameToForeground(); }
 
 private:
     LoopParts& parts_;
@@ -30,15 +31,34 @@ private:
 void runGameLoop(LoopParts parts) {
     LoopEvents events(parts);
     TickPacer pacer(nowMs(), engine::Scheduler::kFramesPerSecond);
+    LoopCounts uncounted;
+    LoopCounts& counts = parts.counts ? *parts.counts : uncounted;
+    bool shownOnce = false;
     parts.lifecycle.playerActive(nowMs());
     while (!events.closed() && !parts.lifecycle.exitRequested()) {
+        ++counts.passes;
         parts.window.pollEvents(events);
-        for (int n = pacer.due(nowMs()); n > 0; --n) parts.scheduler.tick(parts.stage);
+        for (int n = pacer.due(nowMs()); n > 0; --n, ++counts.ticks)
+            parts.scheduler.tick(parts.stage);
         parts.lifecycle.checkIdle(nowMs());
-        if (parts.window.drawIfChanged(parts.stage)) continue;
+        if (parts.window.drawIfChanged(parts.stage)) {
+            ++counts.draws;
+            if (!shownOnce && parts.afterFirstFrame) parts.afterFirstFrame();
+            shownOnce = true;
+            continue;
+        }
         // Nothing new to show: sleep until the next tick unless the player does something.
         const auto wait = static_cast<int>(pacer.untilNext(nowMs()));
-        if (wait > 0) parts.window.pollEvents(events, wait);
+        if (wait > 0) {
+            ++counts.waits;
+            parts.window.pollEvents(events, wait);
+        }
+    }
+    // The window closed, or a quit signal came (SDL turns it into the same notice): what a
+    // hosted level has reached is written, as when a phone sends the app to the background.
+    if (!parts.lifecycle.exitRequested()) {
+        parts.lifecycle.leaving();
+        parts.scheduler.queue().drain();
     }
 }
 

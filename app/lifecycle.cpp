@@ -14,6 +14,12 @@ void Lifecycle::playerActive(std::int64_t nowMs) {
 }
 
 void Lifecycle::wentToBackground() {
+    if (inBackground_) return;
+    inBackground_ = true;
+    leaving();
+}
+
+void Lifecycle::leaving() {
     queue_.post(token_.guard([this] {
         if (onBackground_) onBackground_();
     }));

@@ -28,9 +28,14 @@ public:
     void exit() { exitRequested_ = true; }
     bool exitRequested() const { return exitRequested_; }
 
-    // Fed by the loop: the player did something; the window went to the background; the time.
+    // Fed by the loop: the player did something; the window went to the background (one notice
+    // per change of state: focus loss and minimising come together) or came back; the time.
     void playerActive(std::int64_t nowMs);
     void wentToBackground();
+    void cameToForeground() { inBackground_ = false; }
+    // The window closes or a quit signal came: leaving the app gives the background notice,
+    // whatever the window's state.
+    void leaving();
     // Posts the idle notice once per idle spell when the threshold has passed.
     void checkIdle(std::int64_t nowMs);
 
@@ -39,6 +44,7 @@ private:
     std::int64_t idleThresholdMs_ = 0;  // 0: never idle
     std::int64_t lastActiveMs_ = 0;
     bool idleNoticed_ = false;
+    bool inBackground_ = false;
     bool exitRequested_ = false;
     Notice onIdle_, onBackground_;
     engine::LifeToken token_;  // queued notices are dropped once this is gone

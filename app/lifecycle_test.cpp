@@ -52,6 +52,28 @@ TEST_F(LifecycleNotices, BackgroundIsQueuedAndExitIsRemembered) {
     EXPECT_TRUE(lifecycle.exitRequested());
 }
 
+TEST_F(LifecycleNotices, OneNoticePerGoingToTheBackground) {
+    struct Step {
+        const char* what;
+        void (Lifecycle::*call)();
+        int noticesAfter;
+    };
+    const Step steps[] = {
+        {"focus lost", &Lifecycle::wentToBackground, 1},
+        {"minimised with it", &Lifecycle::wentToBackground, 1},
+        {"restored", &Lifecycle::cameToForeground, 1},
+        {"focus gained", &Lifecycle::cameToForeground, 1},
+        {"minimised again", &Lifecycle::wentToBackground, 2},
+        {"closed while minimised", &Lifecycle::leaving, 3},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        (lifecycle.*step.call)();
+        queue.drain();
+        EXPECT_EQ(background, step.noticesAfter);
+    }
+}
+
 TEST(Lifecycle, TheVersionComesFromTheBuild) {
     EXPECT_EQ(Lifecycle::version(), QE_APP_VERSION);
 }

@@ -82,7 +82,8 @@ int runWindow(const app::CommandLine& options, const std::filesystem::path& asse
     windowOptions.title = "Quorvel Escape";
     auto window = engine::Window::open(windowOptions, game->renderSettings(), error);
     if (!window) return fail(error);
-    app::runGameLoop({*window, *stage, scheduler, input, lifecycle});
+    // The sound device opens once the first frame is up: it may take a while to answer.
+    app::runGameLoop({*window, *stage, scheduler, input, lifecycle, [&] { game->openSound(); }});
     return 0;
 }
 

@@ -33,6 +33,7 @@ public:
 
 protected:
     Audio() = default;
+    friend class LateAudio;  // hands its device the files it has looked up
 
     // The back end's part of play(): the name is known and the volume already clamped.
     virtual void start(std::string_view soundName, const std::filesystem::path& file,

@@ -150,6 +150,9 @@ void Window::handle(const void* sdlEvent, WindowEvents& sink) {
         case SDL_APP_WILLENTERBACKGROUND:
             sink.wentToBackground();
             break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            sink.cameToForeground();
+            break;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
                 case SDL_WINDOWEVENT_LEAVE:
@@ -159,12 +162,18 @@ void Window::handle(const void* sdlEvent, WindowEvents& sink) {
                 case SDL_WINDOWEVENT_MINIMIZED:
                     sink.wentToBackground();
                     break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    sink.cameToForeground();
+                    break;
                 case SDL_WINDOWEVENT_CLOSE:
                     sink.closeRequested();
                     break;
+                case SDL_WINDOWEVENT_RESTORED:
+                    sink.cameToForeground();
+                    w.mustDraw = true;
+                    break;
                 case SDL_WINDOWEVENT_EXPOSED:
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
-                case SDL_WINDOWEVENT_RESTORED:
                     w.mustDraw = true;
                     break;
                 default:

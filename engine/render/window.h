@@ -31,8 +31,10 @@ public:
     virtual void pointerLeft() {}
     // Any input from the player (pointer, touch, keys): the idle clock starts again.
     virtual void playerActive() {}
-    // Focus lost or minimised.
+    // Focus lost or minimised (both may come for one change: the listener keeps the state).
     virtual void wentToBackground() {}
+    // Focus gained or restored: the window is in front again.
+    virtual void cameToForeground() {}
     virtual void closeRequested() {}
 };
 

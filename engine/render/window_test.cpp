@@ -32,8 +32,9 @@ public:
     }
     void playerActive() override { ++active; }
     void wentToBackground() override { ++background; }
+    void cameToForeground() override { ++foreground; }
     std::vector<Point> presses;
-    int active = 0, background = 0;
+    int active = 0, background = 0, foreground = 0;
 };
 
 class OffscreenWindow : public ::testing::Test {
@@ -89,6 +90,20 @@ TEST_F(OffscreenWindow, ClosingAndLosingFocusAreReported) {
     window->pollEvents(sink);
     EXPECT_EQ(sink.background, 1);
     EXPECT_TRUE(sink.closed());
+}
+
+TEST_F(OffscreenWindow, ComingBackToTheFrontIsReported) {
+    Recorder sink(*window, input);
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    for (const auto event :
+         {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_FOCUS_GAINED}) {
+        e.window.event = static_cast<Uint8>(event);
+        SDL_PushEvent(&e);
+    }
+    window->pollEvents(sink);
+    EXPECT_EQ(sink.background, 1);
+    EXPECT_EQ(sink.foreground, 2);
 }
 
 TEST_F(OffscreenWindow, DrawsOnlyWhenSomethingChanged) {
