@@ -7,8 +7,11 @@ namespace app {
 TickPacer::TickPacer(std::int64_t startMs, int ticksPerSecond)
     : start_(startMs), perSecond_(std::max(1, ticksPerSecond)) {}
 
+// Rounded up: the first whole millisecond at which due() counts tick k. Rounded down, the loop
+// woke a fraction of a millisecond early at most ticks and spun until the tick was due.
 std::int64_t TickPacer::tickTime(std::uint64_t k) const {
-    return start_ + static_cast<std::int64_t>(k * 1000 / static_cast<std::uint64_t>(perSecond_));
+    const auto rate = static_cast<std::uint64_t>(perSecond_);
+    return start_ + static_cast<std::int64_t>((k * 1000 + rate - 1) / rate);
 }
 
 int TickPacer::due(std::int64_t nowMs) {

@@ -81,15 +81,31 @@ void ProgressRecord::setWalkthroughEnabled(int n, bool on) {
 void ProgressRecord::readProgressFile() {
     engine::ObjectFileRead read = shell_.context().progressFile.read();
     if (read.status != engine::ObjectFileStatus::Ok) {
-        // Missing or unreadable: the defaults stay; the first write moves a damaged file aside.
+        // Missing, damaged or unreadable: the defaults stay. The first write moves a damaged file
+        // aside; a file that could not be read is never written over.
         if (!read.error.empty()) engine::trace("progress file: " + read.error);
         return;
     }
     sharedobj3 = read.value;
-    if (sharedobj3.has("tcoin"))
+    if (sharedobj3.has("tcoin")) {
         retriveDatas1();
-    else
+    } else {
+        // Its other values stay at their defaults, but its completion marks and level slots are
+        // taken: the next completion would otherwise write `completed` back with one entry.
+        takeCompletionAndSlots();
         storeData1();
+    }
+}
+
+void ProgressRecord::takeCompletionAndSlots() {
+    const engine::Value& record = sharedobj3;
+    // A `completed` or `Game<N>` that is not a map reads as missing, so no slot is ever null.
+    if (const engine::Value& completed = record.get("completed"); completed.isObject())
+        sharedobj.data = completed;
+    for (int n = 1; n <= kLevelSlots; ++n) {
+        const engine::Value& save = record.get(gameKey(n));
+        game(n) = save.isObject() ? save : engine::Value::object();
+    }
 }
 
 void ProgressRecord::retriveDatas1() {
@@ -100,14 +116,10 @@ void ProgressRecord::retriveDatas1() {
         shell_.coins().numLastGiftOpenTime = v.asInt(shell_.coins().numLastGiftOpenTime);
     takeBool(record, "isFacebookAvaiable", shell_.coins().isFacebookAvaiable);
     takeBool(record, "isGiftBoxAvaiable", shell_.coins().isGiftBoxAvaiable);
-    // A `completed` or `Game<N>` that is not a map reads as missing, so no slot is ever null.
-    if (const engine::Value& completed = record.get("completed"); completed.isObject())
-        sharedobj.data = completed;
+    takeCompletionAndSlots();
     for (int n = 1; n <= kLevelSlots; ++n) {
         const engine::Value& walkthrough = record.get(walkthroughKey(n));
         if (walkthrough.isBool()) setWalkthroughEnabled(n, walkthrough.asBool());
-        const engine::Value& save = record.get(gameKey(n));
-        game(n) = save.isObject() ? save : engine::Value::object();
     }
     shell_.updateCoins();
     shell_.coins().giftBox = record.get("giftBox").asBool(false);

@@ -48,6 +48,7 @@ public:
 
 private:
     bool writeRecord();
+    void takeCompletionAndSlots();
 
     ShellMc& shell_;
     std::array<engine::Value, kLevelSlots + 1> games_;  // index 0 unused

@@ -1,6 +1,11 @@
 // The start-up sequence: fields at their start values, the outside services it sets up, and
 // the start-up table over progress files (what is read, what is written, how often).
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <filesystem>
+#include <functional>
 
 #include "engine/core/trace.h"
 #include "shell/shell_harness.h"
@@ -183,17 +188,25 @@ TEST_F(StartUp, TheStartUpTableOverProgressFiles) {
     }
 }
 
-TEST_F(StartUp, ARecordWithoutTcoinKeepsItsKeysButGivesNoneToTheFields) {
+TEST_F(StartUp, ARecordWithoutTcoinKeepsItsCompletionMarksAndSlotsButNoOtherValue) {
     putFile(R"({"giftBox":true,"Game5":{"saved":"saved"},"completed":{"Game5":true},
-               "isWalkthroughEnabled_level_id_5":true})");
+               "isWalkthroughEnabled_level_id_5":true,"effectsoundoff":false})");
     start();
-    EXPECT_EQ(mc().progress().game(5).size(), 0u);
-    EXPECT_FALSE(mc().progress().levelCompleted(5));
-    EXPECT_FALSE(mc().progress().isWalkthroughEnabled_level_id(5));
+    ProgressRecord& progress = mc().progress();
+    EXPECT_EQ(progress.game(5).stringAt("saved"), "saved");
+    EXPECT_TRUE(progress.game(5).sameAs(progress.sharedobj3.get("Game5")));
+    EXPECT_TRUE(progress.levelCompleted(5));
+    EXPECT_FALSE(progress.isWalkthroughEnabled_level_id(5));
+    EXPECT_TRUE(mc().effectsoundoff);
     const Value record = file();
     EXPECT_EQ(record.get("Game5").stringAt("saved"), "saved");
-    EXPECT_TRUE(record.get("completed").boolAt("Game5"));
     EXPECT_EQ(record.get("tcoin"), Value(0));
+
+    // Finishing another level keeps the mark the record had.
+    mc().shared_object(7);
+    const Value completed = file().get("completed");
+    EXPECT_TRUE(completed.boolAt("Game5"));
+    EXPECT_TRUE(completed.boolAt("Game7"));
 }
 
 TEST_F(StartUp, ACompleteRecordGivesItsObjectsToTheShellAsTheyAre) {
@@ -210,6 +223,59 @@ TEST_F(StartUp, ACompleteRecordGivesItsObjectsToTheShellAsTheyAre) {
     EXPECT_FALSE(s.progress().isWalkthroughEnabled_level_id(8));
     EXPECT_FALSE(s.progress().sharedobj3.has("Game30"))
         << "an empty slot is not put into the record";
+}
+
+// A file that cannot be read may be whole: it is left where it is, never written over, and the
+// game plays from a fresh record in memory. The start never waits on it (a FIFO).
+TEST_F(StartUp, AProgressFileThatCannotBeReadIsLeftAloneAndNothingIsWritten) {
+    namespace fs = std::filesystem;
+    const struct {
+        const char* what;
+        std::function<void(ShellHarness&)> make;
+        const char* reason;
+    } cases[] = {
+        {"a FIFO",
+         [](ShellHarness& h) {
+             ASSERT_EQ(::mkfifo(h.folder.file(kProgressFileName).c_str(), 0600), 0);
+         },
+         "not a plain file"},
+        {"a folder",
+         [](ShellHarness& h) { fs::create_directory(h.folder.file(kProgressFileName)); },
+         "Is a directory"},
+        {"no permission",
+         [](ShellHarness& h) {
+             h.putFile(R"({"tcoin":300,"giftBox":true})");
+             h.faults.failRead(EACCES);
+         },
+         "Permission denied"},
+        {"an i/o error",
+         [](ShellHarness& h) {
+             h.putFile(R"({"tcoin":300,"giftBox":true})");
+             h.faults.failRead(EIO);
+         },
+         "Input/output error"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(folder.file(kProgressFileName));
+        faults.clearFaults();
+        files.completedWrites = 0;
+        c.make(*this);
+        const auto kind = fs::symlink_status(folder.file(kProgressFileName)).type();
+        engine::ScopedTraceCapture trace;
+        restart();
+        EXPECT_EQ(mc().coins().totalCoins, 0) << "the fresh record's defaults";
+        EXPECT_TRUE(mc().coins().giftBox) << "the first-start gift, in memory";
+        mc().progress().storeData1();
+        EXPECT_EQ(writes(), 0);
+        EXPECT_EQ(folder.count(), 1) << "nothing moved aside, no temporary file";
+        EXPECT_EQ(fs::symlink_status(folder.file(kProgressFileName)).type(), kind);
+        const auto said = std::count_if(
+            trace.lines().begin(), trace.lines().end(),
+            [](const std::string& line) { return line.rfind("progress file: ", 0) == 0; });
+        EXPECT_EQ(said, 1) << "one line says why";
+        EXPECT_TRUE(trace.contains(c.reason));
+    }
 }
 
 TEST_F(StartUp, ADamagedFileIsMovedAsideBeforeTheFreshOneIsWritten) {

@@ -22,6 +22,9 @@ struct Window::Impl {
     std::uint64_t drawnChange = 0;
     SDL_FingerID finger = 0;
     bool fingerDown = false;
+    // Whether the video driver can sleep until an event comes; SDL polls every millisecond
+    // for those that cannot (offscreen, dummy), where no event but our own can come anyway.
+    bool driverWaits = true;
 
     ~Impl() {
         painter.reset();
@@ -76,6 +79,10 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, RenderSetting
         return nullptr;
     }
     impl->painter = std::move(painter);
+    const char* driver = SDL_GetCurrentVideoDriver();
+    impl->driverWaits =
+        !driver || (SDL_strcmp(driver, "offscreen") != 0 && SDL_strcmp(driver, "dummy") != 0 &&
+                    SDL_strcmp(driver, "evdev") != 0);
     if (warmUpWith) {
         // A display that gives more pixels than asked for (high DPI) needs them afresh.
         const SDL_Surface* target = impl->target();
@@ -90,9 +97,11 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, RenderSetting
 
 void Window::pollEvents(WindowEvents& sink, int waitMs) {
     SDL_Event e;
-    if (waitMs > 0) {
+    if (waitMs > 0 && impl_->driverWaits) {
         if (!SDL_WaitEventTimeout(&e, waitMs)) return;
         handle(&e, sink);
+    } else if (waitMs > 0) {
+        SDL_Delay(static_cast<Uint32>(waitMs));
     }
     while (SDL_PollEvent(&e)) handle(&e, sink);
 }

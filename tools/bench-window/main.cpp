@@ -3,8 +3,9 @@
 //                                 sound opened after the first frame (as the game does), and
 //                                 with sound opened before the window (as it did); each run in a
 //                                 process of its own, so that SDL starts afresh
-//   bench-window still [SECONDS]  the series screen left alone for SECONDS (default 10): CPU
-//                                 time of the process and what the loop did meanwhile
+//   bench-window still [SECONDS [PATH...]]  the screen that taps on PATH... lead to (the
+//                                 series screen when none are given) left alone for SECONDS
+//                                 (default 10): CPU time of the process, what the loop did
 // Needs a display (DISPLAY, or SDL_VIDEODRIVER=offscreen). Leave SDL_AUDIODRIVER unset to open
 // sound through the machine's own back ends.
 #include <sys/resource.h>
@@ -158,15 +159,17 @@ int benchStart(int runs) {
     return 0;
 }
 
-int benchStill(int seconds) {
+int benchStill(int seconds, std::vector<std::string> taps) {
     Running run;
     if (!run.startGame(false) || !run.openWindow()) return 1;
+    if (taps.empty()) taps = {"ShellMc.Titlecontinue34", "ShellMc.Titlecontinue"};
+    std::string script;
+    for (const std::string& path : taps) script += "tap " + path + "\nwait 1000\n";
     std::ostringstream out;
-    // The series screen: nothing moves on it until the player does something.
-    if (!engine::RobotScript(run.robot)
-             .run("tap ShellMc.Titlecontinue34\ntap ShellMc.Titlecontinue\n", out)
-             .ok)
+    if (const auto result = engine::RobotScript(run.robot).run(script, out); !result.ok) {
+        std::fprintf(stderr, "bench-window: %s\n", result.error.c_str());
         return 1;
+    }
     app::LoopCounts counts;
     double cpuStart = 0;
     Clock::time_point start;
@@ -183,9 +186,9 @@ int benchStill(int seconds) {
     const double wall = msSince(start) / 1000;
     const double cpu = cpuSeconds() - cpuStart;
     std::printf(
-        "still series screen for %.1f s: cpu %.3f s (%.2f%% of a core); loop passes %llu "
+        "still screen after %zu taps for %.1f s: cpu %.3f s (%.2f%% of a core); loop passes %llu "
         "(%.0f/s), waits %llu, ticks %llu, frames drawn %llu\n",
-        wall, cpu, 100 * cpu / wall, static_cast<unsigned long long>(counts.passes),
+        taps.size(), wall, cpu, 100 * cpu / wall, static_cast<unsigned long long>(counts.passes),
         counts.passes / wall, static_cast<unsigned long long>(counts.waits),
         static_cast<unsigned long long>(counts.ticks),
         static_cast<unsigned long long>(counts.draws));
@@ -198,7 +201,9 @@ int main(int argc, char** argv) {
     const std::string mode = argc > 1 ? argv[1] : "";
     const int amount = argc > 2 ? std::atoi(argv[2]) : 0;
     if (mode == "start") return benchStart(amount > 0 ? amount : 15);
-    if (mode == "still") return benchStill(amount > 0 ? amount : 10);
-    std::fprintf(stderr, "usage: bench-window start [RUNS] | still [SECONDS]\n");
+    if (mode == "still")
+        return benchStill(amount > 0 ? amount : 10,
+                          std::vector<std::string>(argv + std::min(argc, 3), argv + argc));
+    std::fprintf(stderr, "usage: bench-window start [RUNS] | still [SECONDS [PATH...]]\n");
     return 2;
 }
