@@ -233,12 +233,18 @@ LevelContent levelContent() {
 
     // Each set-up hides its button once this holds.
     c.hints = {
-        {1, flagIs("skulhookhit", true)},     {2, flagIs("puzzlesolved11", true)},
-        {3, flagIs("hookhit1", true)},        {4, flagIs("puzzlesolved17", true)},
-        {5, flagIs("ballhit", true)},         {6, flagIs("puzzlesolved15", true)},
-        {7, flagIs("puzzlesolved14", true)},  {8, flagIs("puzzlesolved12", true)},
-        {9, flagIs("puzzlesolved6", true)},   {10, flagIs("puzzlesolved4", true)},
-        {101, flagIs("puzzlesolved3", true)}, {11, flagIs("puzzlesolved1", true)},
+        {1, flagIs("skulhookhit", true)},
+        {2, flagIs("puzzlesolved11", true)},
+        {3, flagIs("hookhit1", true)},
+        {4, flagIs("puzzlesolved17", true)},
+        {5, flagIs("ballhit", true)},
+        {6, flagIs("puzzlesolved15", true)},
+        {7, flagIs("puzzlesolved14", true)},
+        {8, flagIs("puzzlesolved12", true)},
+        {9, flagIs("puzzlesolved6", true)},
+        {10, flagIs("puzzlesolved4", true)},
+        HintRow(101, flagIs("puzzlesolved3", true)).on("hint10"),
+        {11, flagIs("puzzlesolved1", true)},
         {13, flagIs("puzzlesolved16", true)},
     };
 

@@ -209,6 +209,31 @@ TEST_F(SaveAndRestore, EntriesOfTheWrongShapeReadAsEmptyAndFalse) {
     EXPECT_EQ(slot(2).strName, "i5");
 }
 
+TEST_F(SaveAndRestore, AKindTheLevelDoesNotHaveIsLeftOutAndATagFollowsItsKind) {
+    Value r = savedRecord("main1");
+    r.set("inven1", Value::list({true, true, 99, "i99"}));  // the test level has kinds 1 to 5
+    r.set("inven2", Value::list({true, true, 2, "i1"}));    // a tag that names another kind
+    shell.slots.set("Game7", r);
+    std::vector<std::string> traced;
+    const engine::TraceSink before =
+        engine::setTraceSink([&traced](std::string_view line) { traced.emplace_back(line); });
+    load();
+    tap("continuebtn");
+    robot.advance(40);
+    engine::setTraceSink(before);
+    EXPECT_TRUE(board().placed[1]);
+    EXPECT_FALSE(board().placed[2]);
+    EXPECT_EQ(slot(1).currentFrame(), 2);
+    EXPECT_EQ(slot(1).strName, "i2");
+    const auto says = [&traced](std::string_view what) {
+        return std::any_of(traced.begin(), traced.end(), [what](const std::string& line) {
+            return line.find(what) != std::string::npos;
+        });
+    };
+    EXPECT_TRUE(says("inven1 holds item kind 99"));
+    EXPECT_TRUE(says("inven2 names i1 for kind 2"));
+}
+
 TEST_F(SaveAndRestore, GetAccessAgainOnARunningLevelStartsNoSecondClock) {
     load();
     newGame();
