@@ -5,6 +5,7 @@
 
 #include "engine/library/loader.h"
 #include "engine/robot/robot.h"
+#include "level_runtime/level_board.h"
 #include "level_runtime/level_contract.h"
 #include "levels/level01/level01_package.h"
 #include "tests/level_runtime/recording_shell.h"
@@ -25,7 +26,7 @@ void BM_Level01TapToStartScreen(benchmark::State& state) {
         auto root = std::dynamic_pointer_cast<level_runtime::LevelRoot>(
             robot.show(*package.library, package.rootClass, "root"));
         root->getAccess(shell, engine::Value::object(), "english");
-        if (!level_runtime::boardShowsStart(*root->gameMc())) state.SkipWithError("not on start");
+        if (root->gameMc()->currentLabel() != "start") state.SkipWithError("not on start");
         robot.stage().removeChild(root.get());
     }
 }
