@@ -28,8 +28,7 @@ void LevelBoard::interaction() {
         if (auto* clock = childAs<engine::TextField>("timeText")) clock->setText("0:0");
     if (auto* mute = childAs<engine::Container>("btnMute")) {
         mute->setButtonMode(true);
-        mute->addEventListener(engine::events::kClick, "soundActions",
-                               [this](engine::Event&) { soundActions(); });
+        mute->onClick("soundActions", [this] { soundActions(); });
     }
     if (auto* pause = childAs<engine::Container>("pausebut"))
         pause->addEventListener(engine::events::kMouseDown, "pauseGame",

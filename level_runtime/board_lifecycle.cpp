@@ -81,8 +81,7 @@ void LevelBoard::call() {
     sharedfun();
     if (continueButton) {
         continueButton->setVisible(true);
-        continueButton->addEventListener(engine::events::kClick, "continuefun",
-                                         [this](engine::Event&) { continuefun(); });
+        continueButton->onClick("continuefun", [this] { continuefun(); });
     }
 }
 

@@ -34,13 +34,11 @@ void LevelBoard::startFrame() {
     if (auto* continueButton = childAs<engine::Container>("continuebtn")) {
         if (settings_.startButtonsHandCursor) continueButton->setButtonMode(true);
         continueButton->setVisible(false);
-        continueButton->addEventListener(engine::events::kClick, "continuefun",
-                                         [this](engine::Event&) { continuefun(); });
+        continueButton->onClick("continuefun", [this] { continuefun(); });
     }
     if (auto* playButton = childAs<engine::Container>("playbtn")) {
         if (settings_.startButtonsHandCursor) playButton->setButtonMode(true);
-        playButton->addEventListener(engine::events::kClick, "playfn",
-                                     [this](engine::Event&) { playfn(); });
+        playButton->onClick("playfn", [this] { playfn(); });
     }
     // The new holder holds no saved game.
     if (settings_.startResets) s.resets();
@@ -50,9 +48,7 @@ void LevelBoard::startFrame() {
 
 void LevelBoard::instFrame() {
     stop();
-    if (auto* back = childAs<engine::Container>("backbtn"))
-        back->addEventListener(engine::events::kClick, "backfn",
-                               [this](engine::Event&) { backfn(); });
+    engine::onClick(childAs<engine::Container>("backbtn"), "backfn", [this] { backfn(); });
 }
 
 void LevelBoard::gameFrame() {
@@ -85,14 +81,11 @@ void LevelBoard::congFrame() {
     id = 0;
     s.resets();
     if (sharedobj.clear) sharedobj.clear();
-    if (auto* again = childAs<engine::Container>("playagnbtn"))
-        again->addEventListener(engine::events::kClick, "playagnfn",
-                                [this](engine::Event&) { playagnfn(); });
+    engine::onClick(childAs<engine::Container>("playagnbtn"), "playagnfn", [this] { playagnfn(); });
     sount = false;
     checkRFun();
     shared_object();
-    if (auto* menu = childAs<engine::Container>("MainMeneumc"))
-        menu->addEventListener(engine::events::kClick, "ff", [this](engine::Event&) { ff(); });
+    engine::onClick(childAs<engine::Container>("MainMeneumc"), "ff", [this] { ff(); });
 }
 
 void LevelBoard::enterScreen(const ScreenRow& row) {

@@ -31,8 +31,7 @@ void GatedAnimation::shown() {
         if (engine::DisplayObject* marker = child(name)) marker->setAlpha(flag(useFlag) ? 1 : 0);
     if (!setup_.opensOnClick) return;
     setButtonMode(true);
-    addEventListener(engine::events::kClick, setup_.clickHandler,
-                     [this](engine::Event&) { trigger(); });
+    onClick(setup_.clickHandler, [this] { trigger(); });
 }
 
 void GatedAnimation::trigger() {

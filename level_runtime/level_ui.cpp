@@ -20,13 +20,6 @@ void stopOnLanguage(engine::Clip& c) {
     c.stop();
 }
 
-template <typename Handler>
-void onClick(engine::Container* target, std::string_view name, Handler handler) {
-    if (target)
-        target->addEventListener(engine::events::kClick, name,
-                                 [handler](engine::Event&) { handler(); });
-}
-
 template <typename T>
 void addNamed(engine::BehaviourRegistry& registry, const std::string& className) {
     if (!className.empty()) registry.add<T>(className);
@@ -37,7 +30,7 @@ void addNamed(engine::BehaviourRegistry& registry, const std::string& className)
 PauseOverlay::PauseOverlay() {
     addFrameScript(1, [this] { stop(); });
     addFrameScript(2, [this] {
-        onClick(childAs<engine::Container>("MC"), "resetpause", [this] { resetpause(); });
+        engine::onClick(childAs<engine::Container>("MC"), "resetpause", [this] { resetpause(); });
     });
 }
 
@@ -52,7 +45,7 @@ LanguageButton::LanguageButton() {
     addFrameScript(1, [this] {
         auto* button = childAs<engine::Container>("lan_btn");
         if (button) button->setButtonMode(true);
-        onClick(button, "lan_btnfn", [this] { lan_btnfn(); });
+        engine::onClick(button, "lan_btnfn", [this] { lan_btnfn(); });
     });
 }
 
@@ -69,7 +62,7 @@ WalkthroughButton::WalkthroughButton() {
         stop();
         auto* button = childAs<engine::Container>("mcc");
         if (button) button->setButtonMode(true);
-        onClick(button, "faceFun", [this] { faceFun(); });
+        engine::onClick(button, "faceFun", [this] { faceFun(); });
     });
 }
 
@@ -82,7 +75,7 @@ void WalkthroughButton::faceFun() {
 MenuPanel::MenuPanel() {
     addFrameScript(1, [this] {
         stop();
-        onClick(childAs<engine::Container>("MainMeneumc"), "ff", [this] { ff(); });
+        engine::onClick(childAs<engine::Container>("MainMeneumc"), "ff", [this] { ff(); });
     });
 }
 
@@ -101,11 +94,11 @@ InfoPanel::InfoPanel() {
         stop();
         auto* open = childAs<engine::Container>("infrm_btn");
         if (open) open->setButtonMode(true);
-        onClick(open, "infrm_fun", [this] { infrm_fun(); });
+        engine::onClick(open, "infrm_fun", [this] { infrm_fun(); });
     });
     addFrameScript(2, [this] {
         stop();
-        onClick(childAs<engine::Container>("cl_btn"), "cls_fun", [this] { cls_fun(); });
+        engine::onClick(childAs<engine::Container>("cl_btn"), "cls_fun", [this] { cls_fun(); });
     });
 }
 
@@ -121,7 +114,7 @@ RateButton::RateButton() {
     addFrameScript(1, [this] {
         stopOnLanguage(*this);
         setButtonMode(true);
-        onClick(this, "faceFun", [this] { faceFun(); });
+        engine::onClick(this, "faceFun", [this] { faceFun(); });
     });
 }
 

@@ -23,8 +23,7 @@ void PickupItem::shown() {
         return;
     }
     if (item_.handCursor) part->setButtonMode(true);
-    part->addEventListener(engine::events::kClick, habits().pickupHandler,
-                           [this](engine::Event&) { take(); });
+    part->onClick(habits().pickupHandler, [this] { take(); });
 }
 
 void PickupItem::take() {

@@ -20,8 +20,7 @@ void RevealTakeWidget::shown() {
         if (engine::DisplayObject* c = child(name)) c->setVisible(false);
     if (!setup_.opensOnClick) return;
     if (setup_.clickCursor) setButtonMode(true);
-    addEventListener(engine::events::kClick, setup_.clickHandler,
-                     [this](engine::Event&) { open(); });
+    onClick(setup_.clickHandler, [this] { open(); });
 }
 
 void RevealTakeWidget::open() {

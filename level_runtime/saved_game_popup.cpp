@@ -11,14 +11,12 @@ SavedGamePopup::SavedGamePopup() {
 void SavedGamePopup::firstFrame() {
     stop();
     setVisible(false);
-    if (auto* newGame = childAs<engine::Container>("btnPlay"))
-        newGame->addEventListener(engine::events::kClick, "playfn1", [this](engine::Event&) {
-            if (LevelBoard* board = LevelBoard::of(*this)) board->playfn1();
-        });
-    if (auto* resume = childAs<engine::Container>("btnContinue"))
-        resume->addEventListener(engine::events::kClick, "continuefun", [this](engine::Event&) {
-            if (LevelBoard* board = LevelBoard::of(*this)) board->continuefun();
-        });
+    engine::onClick(childAs<engine::Container>("btnPlay"), "playfn1", [this] {
+        if (LevelBoard* board = LevelBoard::of(*this)) board->playfn1();
+    });
+    engine::onClick(childAs<engine::Container>("btnContinue"), "continuefun", [this] {
+        if (LevelBoard* board = LevelBoard::of(*this)) board->continuefun();
+    });
 }
 
 }  // namespace level_runtime

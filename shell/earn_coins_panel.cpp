@@ -144,9 +144,7 @@ Symbol69copy4_270::Symbol69copy4_270() {
     addFrameScript(1, [this] {
         stop();
         setVisible(false);
-        if (engine::DisplayObject* close = child("btnClose"))
-            close->addEventListener(engine::events::kClick, "closeGiftNotFound",
-                                    [this](engine::Event&) { setVisible(false); });
+        engine::onClick(child("btnClose"), "closeGiftNotFound", [this] { setVisible(false); });
     });
 }
 
@@ -157,17 +155,13 @@ mcSeverNotConnectcopy8_274::mcSeverNotConnectcopy8_274() {
         if (const ShellMc* shellMc = ShellMc::of(*this))
             for (std::string_view caption : {"txt", "dtxt1", "reconnectBtn"})
                 selectLanguage(child(caption), shellMc->languge);
-        if (engine::DisplayObject* reconnect = child("reconnectBtn"))
-            reconnect->addEventListener(engine::events::kClick, "reconnectFun",
-                                        [this](engine::Event&) {
-                                            if (ShellMc* shellMc = ShellMc::of(*this)) {
-                                                shellMc->startanim();
-                                                shellMc->checkGiftBoxEnable();
-                                            }
-                                        });
-        if (engine::DisplayObject* close = child("btnClose"))
-            close->addEventListener(engine::events::kClick, "closeSeverNotConnect",
-                                    [this](engine::Event&) { setVisible(false); });
+        engine::onClick(child("reconnectBtn"), "reconnectFun", [this] {
+            if (ShellMc* shellMc = ShellMc::of(*this)) {
+                shellMc->startanim();
+                shellMc->checkGiftBoxEnable();
+            }
+        });
+        engine::onClick(child("btnClose"), "closeSeverNotConnect", [this] { setVisible(false); });
     });
 }
 

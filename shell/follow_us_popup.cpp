@@ -8,9 +8,7 @@ Symbol1copy17_315::Symbol1copy17_315() {
     addFrameScript(1, [this] {
         stop();
         setVisible(false);
-        if (engine::DisplayObject* close = child("mcClose"))
-            close->addEventListener(engine::events::kClick, "closeBTNFun",
-                                    [this](engine::Event&) { closeBTNFun(); });
+        engine::onClick(child("mcClose"), "closeBTNFun", [this] { closeBTNFun(); });
     });
     addFrameScript(2, [this] { gotoAndStop(1); });
 }

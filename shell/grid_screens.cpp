@@ -14,12 +14,8 @@ int& GridScreens::pageMemory(const GridDef& grid) {
 }
 
 void GridScreens::arrive(const GridDef& grid) {
-    if (engine::DisplayObject* prev = shell_.child("prevBtn"))
-        prev->addEventListener(engine::events::kClick, "prevFun",
-                               [this, &grid](engine::Event&) { turnPage(grid, -1); });
-    if (engine::DisplayObject* next = shell_.child("nextBtn"))
-        next->addEventListener(engine::events::kClick, "nextFun",
-                               [this, &grid](engine::Event&) { turnPage(grid, +1); });
+    engine::onClick(shell_.child("prevBtn"), "prevFun", [this, &grid] { turnPage(grid, -1); });
+    engine::onClick(shell_.child("nextBtn"), "nextFun", [this, &grid] { turnPage(grid, +1); });
     engine::Clip* levels = shell_.clipAt("TotalLevel");
     if (levels) levels->gotoAndStop(pageMemory(grid));
     shell_.update_ui();

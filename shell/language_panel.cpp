@@ -18,14 +18,11 @@ LanguagePanel::LanguagePanel(std::string continueButton)
 void LanguagePanel::wireButtons(std::string_view closeHandler, std::function<void()> onClose,
                                 std::string_view selectHandler,
                                 std::function<void(const engine::DisplayObject&)> onSelect) {
-    if (engine::DisplayObject* close = child("mcClose"))
-        close->addEventListener(engine::events::kClick, closeHandler,
-                                [onClose](engine::Event&) { onClose(); });
+    engine::onClick(child("mcClose"), closeHandler, [onClose] { onClose(); });
     for (int n = 1; n <= kLanguageCount; ++n) {
         engine::DisplayObject* button = child("l" + std::to_string(n));
         if (!button) continue;
-        button->addEventListener(engine::events::kClick, selectHandler,
-                                 [onSelect, button](engine::Event&) { onSelect(*button); });
+        button->onClick(selectHandler, [onSelect, button] { onSelect(*button); });
     }
 }
 

@@ -23,8 +23,7 @@ void ShellMc::loadingPage() {
     stop();
     if (go) {
         go->setButtonMode(true);
-        go->addEventListener(engine::events::kClick, "Titlecontinuefun15",
-                             [this](engine::Event&) { Titlecontinuefun15(); });
+        go->onClick("Titlecontinuefun15", [this] { Titlecontinuefun15(); });
     }
     engine::DisplayObject* percentBar = child("LoaderBar");
     if (percentBar) percentBar->setVisible(true);
@@ -75,8 +74,7 @@ void ShellMc::ErrorOnLoading() {
     if (engine::DisplayObject* caption = child("loadTxt")) caption->setVisible(false);
     if (engine::DisplayObject* retry = child("refresBtn")) {
         retry->setVisible(true);
-        retry->addEventListener(engine::events::kClick, "refFun",
-                                [this](engine::Event&) { refFun(); });
+        retry->onClick("refFun", [this] { refFun(); });
     }
 }
 

@@ -27,9 +27,7 @@ void ShellMc::seriesScreen() {
     stop();
     for (const SeriesChoice& series : kSeries)
         if (engine::DisplayObject* button = child(series.button))
-            button->addEventListener(
-                engine::events::kClick, "selectGameFun",
-                [this, name = series.button](engine::Event&) { selectGameFun(name); });
+            button->onClick("selectGameFun", [this, name = series.button] { selectGameFun(name); });
 }
 
 void ShellMc::selectGameFun(std::string_view buttonName) {
@@ -45,8 +43,7 @@ void ShellMc::update_ui() {
     if (engine::Clip* mute = clipAt("btnMute")) {
         mute->stop();
         mute->setButtonMode(true);
-        mute->addEventListener(engine::events::kClick, "effectfun",
-                               [this](engine::Event&) { effectfun(); });
+        mute->onClick("effectfun", [this] { effectfun(); });
         sonundfun();
     }
     if (engine::DisplayObject* earn = child("earnbtn"))
@@ -54,8 +51,7 @@ void ShellMc::update_ui() {
                                [this](engine::Event&) { onEarnFun(); });
     if (engine::Container* help = containerAt("playbtn")) {
         help->setButtonMode(true);
-        help->addEventListener(engine::events::kClick, "hellp",
-                               [this](engine::Event&) { hellp(); });
+        help->onClick("hellp", [this] { hellp(); });
     }
     CoinFun();
     skipfun1();

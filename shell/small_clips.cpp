@@ -27,9 +27,7 @@ sdfledf__290::sdfledf__290() {
 Symbol7copy6_283::Symbol7copy6_283() {
     addFrameScript(1, [this] {
         stop();
-        if (engine::DisplayObject* button = child("MainMeneumc"))
-            button->addEventListener(engine::events::kClick, "ff",
-                                     [this](engine::Event&) { ff(); });
+        engine::onClick(child("MainMeneumc"), "ff", [this] { ff(); });
     });
 }
 

@@ -15,8 +15,7 @@ void ShellMc::languageScreen() {
     stop();
     if (engine::Container* go = containerAt("Titlecontinue")) {
         go->setButtonMode(true);
-        go->addEventListener(engine::events::kClick, "Titlecontinuefun1",
-                             [this](engine::Event&) { Titlecontinuefun1(); });
+        go->onClick("Titlecontinuefun1", [this] { Titlecontinuefun1(); });
     }
 }
 

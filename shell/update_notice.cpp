@@ -62,9 +62,7 @@ void Symbol14copy2_19::setUp() {
     setVisible(false);
     version = context_.appVersion;
     load_newgamefun();
-    if (engine::DisplayObject* close = child("closeBtn"))
-        close->addEventListener(engine::events::kClick, "closeBtnFun",
-                                [this](engine::Event&) { closeBtnFun(); });
+    engine::onClick(child("closeBtn"), "closeBtnFun", [this] { closeBtnFun(); });
 }
 
 void Symbol14copy2_19::load_newgamefun() {
@@ -98,8 +96,7 @@ void Symbol14copy2_19::processXML(const std::string& body) {
     const std::string language = shellMc ? shellMc->languge : std::string("english");
     selectLanguage("txt1", language);
     selectLanguage("txt2", language);
-    if (engine::DisplayObject* store = child("goStoreBtn"))
-        store->addEventListener(engine::events::kClick, "Func", [this](engine::Event&) { Func(); });
+    engine::onClick(child("goStoreBtn"), "Func", [this] { Func(); });
 }
 
 void Symbol14copy2_19::selectLanguage(std::string_view caption, const std::string& language) {

@@ -128,6 +128,10 @@ bool DisplayObject::addEventListener(std::string_view type, std::string_view han
     return listeners_.add(type, handler, std::move(fn));
 }
 
+bool DisplayObject::onClick(std::string_view handler, std::function<void()> fn) {
+    return addEventListener(events::kClick, handler, [fn = std::move(fn)](Event&) { fn(); });
+}
+
 bool DisplayObject::removeEventListener(std::string_view type, std::string_view handler) {
     return listeners_.remove(type, handler);
 }

@@ -83,6 +83,8 @@ public:
     bool addEventListener(std::string_view type, std::string_view handler, Listener fn);
     bool removeEventListener(std::string_view type, std::string_view handler);
     bool hasEventListener(std::string_view type, std::string_view handler) const;
+    // A click on this object runs fn under the handler name (removed by that name, kClick).
+    bool onClick(std::string_view handler, std::function<void()> fn);
     bool listensFor(std::string_view type) const { return listeners_.hasAny(type); }
     void removeAllEventListeners() { listeners_.removeAll(); }
     // Runs this object's listeners for the event (no bubbling); the object stays alive meanwhile.
@@ -140,5 +142,10 @@ private:
 };
 
 using DisplayObjectPtr = std::shared_ptr<DisplayObject>;
+
+// onClick on target when there is one (a screen's part may be missing): false when it is null.
+inline bool onClick(DisplayObject* target, std::string_view handler, std::function<void()> fn) {
+    return target && target->onClick(handler, std::move(fn));
+}
 
 }  // namespace engine

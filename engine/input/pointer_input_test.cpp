@@ -153,6 +153,22 @@ TEST(PointerInput, ClickNeedsPressAndReleaseOnOneTargetAndBubblesToTheStage) {
         0);
 }
 
+TEST(PointerInput, OnClickListensUnderItsNameOnceAndANullTargetIsRefused) {
+    Scene s;
+    int first = 0, second = 0;
+    EXPECT_TRUE(s.lamp->onClick("light", [&] { ++first; }));
+    EXPECT_FALSE(s.lamp->onClick("light", [&] { ++second; }));  // the name is taken
+    EXPECT_FALSE(onClick(nullptr, "light", [&] { ++second; }));
+    s.robot.tapAt({130, 130});
+    s.robot.pressAt({130, 130});
+    s.robot.releaseAt({105, 105});  // released elsewhere: no click
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 0);
+    EXPECT_TRUE(s.lamp->removeEventListener(events::kClick, "light"));
+    s.robot.tapAt({130, 130});
+    EXPECT_EQ(first, 1);
+}
+
 TEST(PointerInput, StopPropagationEndsBubbling) {
     Scene s;
     bool boardSaw = false;

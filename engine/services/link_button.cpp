@@ -18,7 +18,7 @@ LinkButton::LinkButton(Browser* browser, std::string page, bool handCursor, std:
 
 void LinkButton::firstFrame() {
     if (handCursor_) setButtonMode(true);
-    addEventListener(events::kClick, handler_, [this](Event&) { openPage(); });
+    onClick(handler_, [this] { openPage(); });
 }
 
 bool LinkButton::openPage() const {

@@ -60,8 +60,7 @@ Container& addButton(Container& box, const std::string& name, const std::string&
     label->setName("label");
     label->setY(8);
     button->addChild(label);
-    button->addEventListener(events::kClick, "standInButton",
-                             [onClick = std::move(onClick)](Event&) { onClick(); });
+    button->onClick("standInButton", [onClick = std::move(onClick)] { onClick(); });
     box.addChild(button);
     return *button;
 }

@@ -29,7 +29,7 @@ void TestExitDoor::refresh() {
     setVisible(open);
     if (!open) return;
     setButtonMode(true);
-    addEventListener(engine::events::kClick, "movefun", [this](engine::Event&) { leave(); });
+    onClick("movefun", [this] { leave(); });
 }
 
 void TestExitDoor::leave() {
