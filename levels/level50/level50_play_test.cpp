@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/core/json.h"
+#include "engine/display/text_field.h"
 #include "levels/level50/level50_fixture.h"
 
 namespace levels::level50 {
@@ -506,6 +507,26 @@ TEST_F(Level50Test, ThePauseOverlayCarriesTheLevelsControls) {
     // The menu left the level on "zoom8": the next visit continues there.
     continueGame();
     EXPECT_EQ(screen(), "zoom8");
+}
+
+TEST_F(Level50Test, HoveringASlotNamesItsItemAndScreensNeverDo) {
+    newGame();
+    const std::pair<int, const char*> items[] = {
+        {2, "Man"}, {5, "Man"}, {11, "Gloves"}, {12, "Gloves"}, {13, "Star Piece"}};
+    const char* const flags[] = {"man1", "man4", "glouse1", "glouse2", "starpeice1"};
+    for (int i = 0; i < 5; ++i) give(items[i].first, flags[i]);
+    const auto text = [this] { return board().childAs<engine::TextField>("txtObject")->text(); };
+    for (int k = 1; k <= 5; ++k) {
+        SCOPED_TRACE(k);
+        robot.moveTo(robot.centerOf("root.gameMc.mcContent.mcContainer.i" + std::to_string(k)));
+        EXPECT_EQ(text(), items[k - 1].second);
+        robot.moveTo({300, 300});
+        EXPECT_EQ(text(), "");
+    }
+    for (const char* label : {"zoom1", "main", "zoom28", "iner1"}) {
+        go(label);
+        EXPECT_EQ(text(), "") << label;
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "levels/level50/level50_widgets.h"
 
+#include "engine/core/trace.h"
 #include "level_runtime/gated_animation.h"
 #include "level_runtime/level_board.h"
 #include "level_runtime/level_state.h"
@@ -105,6 +106,27 @@ PuzzleSetup secondSevenDial() {
     s.endFrame = 10;
     return s;
 }
+
+// The second seven-dial lock also tells the debug output its gates after each check.
+class TracingSevenDial : public DialPuzzle {
+public:
+    TracingSevenDial() : DialPuzzle(secondSevenDial(), {7, 6, 2, 2, 4, 5, 8}) {
+        addStep(1, [this] {
+            for (std::size_t i = 0; i < setup().parts.size(); ++i)
+                if (engine::Clip* dial = part(i))
+                    dial->addEventListener(engine::events::kClick, "traceGates",
+                                           [this](engine::Event&) { traceGates(); });
+        });
+    }
+
+private:
+    void traceGates() const {
+        std::string line = "fgnh_47:";
+        for (const std::string& g : setup().gates)
+            line += " " + g + "=" + (flag(g) ? "true" : "false");
+        engine::trace(line);
+    }
+};
 
 // The first seven-dial lock: no gate, no reward, no delay; solved, it rests on frame 3.
 PuzzleSetup firstSevenDial() {
@@ -421,10 +443,7 @@ void addLevel50Widgets(engine::BehaviourRegistry& r) {
     for (const LockRow& row : kLocks)
         r.add(row.className,
               [row] { return std::make_shared<DialPuzzle>(lockSetup(row), row.targets); });
-    r.add("fgnh_47", [] {
-        return std::make_shared<DialPuzzle>(secondSevenDial(),
-                                            std::vector<int>{7, 6, 2, 2, 4, 5, 8});
-    });
+    r.add<TracingSevenDial>("fgnh_47");
     r.add("Symbol19copy2_298", [] {
         return std::make_shared<DialPuzzle>(firstSevenDial(),
                                             std::vector<int>{1, 2, 3, 4, 5, 6, 7});
