@@ -84,11 +84,9 @@ public:
     using HostedLevelFinder = std::function<HostedLevel*(engine::DisplayObject& root)>;
     void setHostedLevelFinder(HostedLevelFinder finder) { findHostedLevel_ = std::move(finder); }
 
-    // --- Progress file ---
+    // --- Progress record: the forwarders under the game's names ---
     void storeData1(engine::Value levelSave = {}) { progress_->storeData1(std::move(levelSave)); }
     void retriveDatas1() { progress_->retriveDatas1(); }
-    void updateCoins() { coins_->updateCoins(); }
-    void CoinFun() { coins_->CoinFun(); }
 
     // --- Adverts and rating prompt (adverts_rating.cpp) ---
     void a_startFun();
@@ -129,6 +127,8 @@ public:
     // --- Coin economy (coin_economy.h): the forwarders that library clips and the level
     //     contract call under the game's names ---
     CoinEconomy& coins() const { return *coins_; }
+    void updateCoins() { coins_->updateCoins(); }
+    void CoinFun() { coins_->CoinFun(); }
     void boxcoiFin() { coins_->boxcoiFin(); }
     void FinboxFun() { coins_->FinboxFun(); }
     void checkGiftBoxEnable() { coins_->checkGiftBoxEnable(); }
