@@ -123,8 +123,9 @@ def control_pictures(art):
     art.svg("info_panel", 360, 250, panel(360, 250, NIGHT2))
     art.svg("plate_wide_teal", 150, 52, rect(2, 6, 146, 46, INK, 12, None, 'opacity="0.5"') + rect(2, 2, 146, 44, TEAL, 12))
     art.svg("plate_wide_brass", 150, 52, rect(2, 6, 146, 46, INK, 12, None, 'opacity="0.5"') + rect(2, 2, 146, 44, BRASS2, 12))
+    art.svg("name_plate", 300, 32, rect(1, 1, 298, 30, NIGHT, 15, INK, 2, 'fill-opacity="0.8"'))
     art.svg("veil", 800, 480, f'<rect width="800" height="480" fill="{INK}" opacity="0.7"/>')
-    art.svg("pause_panel", 300, 300, panel(300, 300, NIGHT2))
+    art.svg("pause_panel", 300, 330, panel(300, 330, NIGHT2))
     art.svg("emblem", 60, 60, circle(30, 30, 26, BRASS2) + rect(22, 14, 16, 32, STONE, 3, INK, 2))
 
 

@@ -129,9 +129,7 @@ def board():
         sym("playbtn", "PlayButton_1", 330, 300, START, scale=1.4),
         sym("continuebtn", "ContinueButton_1", 420, 300, START, scale=1.4),
         sym("langbtn", "Symbol13copy4_23", 20, 20, START),
-        sym("langname", "Symbol1_31", 80, 30, START),
         sym("walkbtn", "Symbol1copy38_152", 20, 90, START),
-        sym("ratebtn", "Symbol8copy33_267", 600, 20, START),
         sym("infopanel", "Symbol7copy14_131", 20, 160, START),
         sym("sharedPopup", "Symbol124copy2_27", 200, 110, START),
         pic("bg_inst", frames=INST),
@@ -164,7 +162,9 @@ def board():
     c.append(sym("downbtn", "DownButton_1", 324, 420, [frame_of("zoom9"), frame_of("zoom30")]))
     c += [
         pic("topbar", frames=play),
-        text("txtObject", 180, 10, 340, 30, play, size=20, color=PARCH, bold=True),
+        # The floor's name and the knock messages, under the bar (an advert banner may cover it).
+        pic("name_plate", 200, 52, play),
+        text("txtObject", 200, 54, 300, 28, play, size=20, color=PARCH, bold=True),
         text("timeText", 14, 10, 90, 30, play, size=22, color=WHITE, align="left"),
         text("txtCoins", 146, 10, 70, 30, play, size=22, color=BRASS, align="left"),
         sym("btnMute", "Mute_1", 584, 0, play, scale=0.9),
@@ -396,9 +396,11 @@ def controls():
         "NewGameCaption_1": caption("new_game", "plate_wide_brass", 150, 32, 20, WHITE),
         "Symbol130copy_159": {"frames": 2, "stops": [1, 2], "children": [
             pic("veil", frames=2), pic("pause_panel", 250, 90, 2),
-            sym("MC", "PlayButton_1", 364, 250, 2, scale=1.4),
+            sym("MC", "PlayButton_1", 364, 238, 2, scale=1.4),
             sym("menu", "Symbol5_155", 290, 130, 2), sym("lang", "Symbol13copy4_23", 372, 130, 2),
-            sym("walk", "Symbol1copy38_152", 454, 130, 2)]},
+            sym("walk", "Symbol1copy38_152", 454, 130, 2),
+            # Made when the overlay opens, so they show the language the visit has.
+            sym("langname", "Symbol1_31", 300, 196, 2), sym("ratebtn", "Symbol8copy33_267", 325, 334, 2)]},
         "Symbol13copy4_23": {"children": [sym("lan_btn", "LangPlate_1")]},
         "LangPlate_1": {"children": [pic("btn_lang")]},
         "Symbol1_31": caption("language", None, 200, 32, 22, PARCH),
