@@ -1,6 +1,7 @@
 #include "level_runtime/level_root.h"
 
 #include "level_runtime/level_board.h"
+#include "level_runtime/level_ui.h"
 
 namespace level_runtime {
 
@@ -25,7 +26,11 @@ LevelBoard* LevelRoot::gameMc() const {
 }
 
 void LevelRoot::getAccess(LevelShell& shell, engine::Value options, std::string language) {
+    const bool firstAccess = parentContainer == nullptr;
     languge = std::move(language);
+    // Later accesses (the in-level language panel) leave what is shown until its screen is
+    // entered again.
+    if (firstAccess) showLanguageBelow(*this);
     parentContainer = &shell;
     obj = std::move(options);
     ycon = true;

@@ -14,12 +14,6 @@ LevelShell* shellOf(const engine::DisplayObject& o) {
     return r ? r->parentContainer : nullptr;
 }
 
-void stopOnLanguage(engine::Clip& c) {
-    LevelRoot* r = LevelRoot::of(c);
-    c.gotoAndStop(r ? std::string_view(r->languge) : std::string_view("english"));
-    c.stop();
-}
-
 template <typename T>
 void addNamed(engine::BehaviourRegistry& registry, const std::string& className) {
     if (!className.empty()) registry.add<T>(className);
@@ -53,8 +47,23 @@ void LanguageButton::lan_btnfn() {
     if (LevelShell* s = shellOf(*this)) s->main_langfun();
 }
 
+void LanguageClip::showLanguage() {
+    LevelRoot* r = LevelRoot::of(*this);
+    gotoAndStop(r ? std::string_view(r->languge) : std::string_view("english"));
+    stop();
+}
+
+void showLanguageBelow(const engine::Container& top) {
+    const std::vector<engine::DisplayObjectPtr> children = top.children();  // a jump may rebuild
+    for (const engine::DisplayObjectPtr& child : children) {
+        if (auto* clip = dynamic_cast<LanguageClip*>(child.get())) clip->showLanguage();
+        if (auto* below = dynamic_cast<const engine::Container*>(child.get()))
+            showLanguageBelow(*below);
+    }
+}
+
 LanguageCaption::LanguageCaption() {
-    addFrameScript(1, [this] { stopOnLanguage(*this); });
+    addFrameScript(1, [this] { showLanguage(); });
 }
 
 WalkthroughButton::WalkthroughButton() {
@@ -112,7 +121,7 @@ void InfoPanel::cls_fun() {
 
 RateButton::RateButton() {
     addFrameScript(1, [this] {
-        stopOnLanguage(*this);
+        showLanguage();
         setButtonMode(true);
         engine::onClick(this, "faceFun", [this] { faceFun(); });
     });

@@ -26,8 +26,18 @@ public:
     void lan_btnfn();
 };
 
+// A clip shown in the root's language: it stops on the frame labelled with it.
+class LanguageClip : public engine::Clip {
+public:
+    void showLanguage();
+};
+
+// Every language clip below `top` goes to the root's language (a visit's first access: the
+// board's first screen was built before the shell handed the language over).
+void showLanguageBelow(const engine::Container& top);
+
 // Stops on the frame labelled with the root's language.
-class LanguageCaption : public engine::Clip {
+class LanguageCaption : public LanguageClip {
 public:
     LanguageCaption();
 };
@@ -55,7 +65,7 @@ public:
 };
 
 // In the root's language; opens the store's rating page through the board.
-class RateButton : public engine::Clip {
+class RateButton : public LanguageClip {
 public:
     RateButton();
     void faceFun();

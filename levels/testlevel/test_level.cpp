@@ -84,7 +84,7 @@ SymbolBuilder slotStrip() {
 // Screens of the board, by frame; a test's further screens follow "iner1", before "cong".
 enum Frame { kStart = 1, kInst, kGame, kMain, kMain1, kZoom1, kZoom2, kIner1 };
 
-SymbolBuilder board(const std::vector<ExtraScreen>& extra) {
+SymbolBuilder board(const std::vector<ExtraScreen>& extra, const std::vector<Placed>& onStart) {
     const int lastScreen = kIner1 + static_cast<int>(extra.size());
     const int cong = lastScreen + 1;
     SymbolBuilder b("GameMc_t", cong);
@@ -102,6 +102,7 @@ SymbolBuilder board(const std::vector<ExtraScreen>& extra) {
     b.child("continuebtn", "Button_t", kStart, kStart, 300, 300);
     b.child("sharedPopup", "Popup_t", kStart, kStart, 200, 100);
     b.child("backbtn", "Button_t", kInst, kInst, 350, 400);
+    for (const Placed& p : onStart) b.child(p.name, p.symbol, kStart, kStart, p.x, p.y);
     // The screens' own things, under the strip and the controls.
     b.child("zoom1", "Hotspot_t", kMain, kMain, 100, 100);
     b.child("key", "PickupKey_t", kMain, kMain, 300, 100);
@@ -152,7 +153,7 @@ std::shared_ptr<engine::Library> makeTestLevelLibrary(std::shared_ptr<LevelServi
     for (const ExtraScreen& screen : extras.screens) content.screens.push_back(screen.row);
     FixtureLibrary lib;
     lib.add(SymbolBuilder("Game7_t").child("gameMc", "GameMc_t", 1, 1))
-        .add(board(extras.screens))
+        .add(board(extras.screens, extras.onStart))
         .add(SymbolBuilder("Button_t").button().rect("r", 60, 40))
         .add(SymbolBuilder("Hotspot_t").rect("r", 60, 40))
         .add(languageCaptionSymbol("Lang_t"))

@@ -53,6 +53,7 @@ struct ExtraScreen {
 };
 struct TestLevelExtras {
     std::vector<ExtraScreen> screens;
+    std::vector<Placed> onStart;  // further things on the "start" screen
     std::function<void(engine::testing::FixtureLibrary&, std::shared_ptr<const LevelServices>)>
         addSymbols;
     std::function<std::unique_ptr<TestData>()> makeState;

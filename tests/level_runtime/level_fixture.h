@@ -32,7 +32,7 @@ public:
         EXPECT_EQ(library->scriptFaults(), std::vector<std::string>{});
         root = std::dynamic_pointer_cast<LevelRoot>(robot.show(*library, "Game7_t", "root"));
         ASSERT_TRUE(root);
-        root->getAccess(shell, engine::Value::object(), "english");
+        root->getAccess(shell, engine::Value::object(), language);
     }
 
     LevelBoard& board() const { return *root->gameMc(); }
@@ -70,7 +70,8 @@ public:
     RecordingShell shell;
     engine::FakeBrowser browser;
     LinkPages links;
-    TestLevelExtras extras;  // a test's further screens, kept for every later load
+    std::string language = "english";  // what the shell hands over at each load
+    TestLevelExtras extras;            // a test's further screens, kept for every later load
     std::shared_ptr<LevelServices> services;
     std::shared_ptr<engine::Library> library;
     std::shared_ptr<LevelRoot> root;

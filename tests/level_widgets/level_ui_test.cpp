@@ -107,6 +107,25 @@ TEST_F(LevelUi, CaptionsFollowTheRootsLanguageFromTheNextScreenThatCarriesThem) 
     }
 }
 
+TEST_F(LevelUi, TheFirstScreensCaptionsTakeTheLanguageOfTheVisit) {
+    struct Case {
+        const char* language;
+        int frame;
+    };
+    const Case cases[] = {{"arabic", 2}, {"japanese", 8}, {"english", 1}};
+    for (const Case& c : cases) {
+        language = c.language;
+        freshSlot();
+        load(widgetSettings(), widgetContent());
+        ASSERT_EQ(screen(), "start");
+        EXPECT_EQ(robot.frame(path("startCaption")), c.frame) << c.language;
+        EXPECT_EQ(robot.frame(path("startRate")), c.frame) << c.language;
+        // The in-level language panel's access leaves them until the screen is entered again.
+        root->getAccess(shell, engine::Value::object(), "dutch");
+        EXPECT_EQ(robot.frame(path("startCaption")), c.frame) << c.language;
+    }
+}
+
 TEST_F(LevelUi, LinkButtonsOpenTheirOwnPagesOnlyAsPlainWebAddresses) {
     links.photoPage = "https://photos.example.org/designer";
     links.blogPage = "javascript:alert(1)";

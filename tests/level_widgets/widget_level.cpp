@@ -290,6 +290,8 @@ TestLevelExtras widgetWing() {
         {room("main2", "Cellar").then(refreshDoor), {{"door", "Door_w", 100, 60}}},
         {zoom("zoom7", "main"), {{"exit", "Exit_w", 100, 60}, {"loose", "Loose_w", 300, 60}}},
     };
+    // The captions of a first screen, built before the shell hands the language over.
+    x.onStart = {{"startCaption", "LangCaption_w", 500, 40}, {"startRate", "Rate_w", 500, 100}};
     x.addSymbols = [](FixtureLibrary& lib, std::shared_ptr<const LevelServices> services) {
         addSymbols(lib);
         engine::BehaviourRegistry ui;
