@@ -173,6 +173,126 @@ def note(digits, kind, w=260, h=150):
     return body
 
 
+# ---------------------------------------------------------------- the six lock objects
+# Each lock is a thing of its own: a wall safe, a chest, a table cabinet, a chest of drawers, a
+# panel in the wall and a mantel clock. Its body is w x 300, its door (the part that swings
+# open) w - 40 x 200 at (20, 80), with one window per dial at (28 + 80 i, 44).
+LOOK = {1: "safe", 2: "chest", 3: "cabinet", 4: "drawers", 5: "panel", 6: "clock"}
+
+
+def rivets(points, r=4):
+    return "".join(f'<circle cx="{x:.1f}" cy="{y:.1f}" r="{r}" fill="{BRASS}" stroke="{INK}" stroke-width="1.5"/>'
+                   for x, y in points)
+
+
+def grain(x, y, w, h, step=22):
+    return "".join(f'<path d="M{x + 6},{yy} C{x + w * 0.3:.0f},{yy - 4} {x + w * 0.6:.0f},{yy + 5} {x + w - 6},{yy}" '
+                   f'fill="none" stroke="{INK}" stroke-width="1.5" opacity="0.25"/>'
+                   for yy in range(int(y + step / 2), int(y + h), step))
+
+
+def lock_body(n):
+    kind, look = EMBLEM[n], LOOK[n]
+    w = 100 + len(CODES[n]) * 80
+    cx = w / 2
+    if look == "safe":  # steel, riveted, a brass medallion over the door
+        return (plate(0, 0, w, 300, NIGHT2, 14) + box(10, 70, w - 20, 220, INK, 8, 2, NIGHT)
+                + rivets([(18, 18), (w - 18, 18), (18, 282), (w - 18, 282)], 5)
+                + f'<circle cx="{cx}" cy="38" r="30" fill="{BRASS2}" stroke="{INK}" stroke-width="3"/>'
+                + emblem(kind, cx, 38, 20))
+    if look == "chest":  # a domed lid with brass bands, the front drops open
+        lid = f'M4,92 L4,50 C4,14 {w - 4},14 {w - 4},50 L{w - 4},92 Z'
+        return (f'<path d="{lid}" fill="{BRASS2}" stroke="{INK}" stroke-width="3"/>' + grain(10, 30, w - 20, 60, 18)
+                + shadow(0, 86, w, 210, 6) + box(0, 86, w, 210, BRASS2, 6) + grain(0, 90, w, 200, 26)
+                + box(4, 80, w - 8, 14, BRASS, 3, 2)
+                + "".join(f'<path d="M{x},{28 if x < cx else 28} L{x},292" stroke="{INK}" stroke-width="18"/>'
+                          f'<path d="M{x},{28} L{x},292" stroke="{BRASS}" stroke-width="13"/>' for x in (12, w - 12))
+                + box(cx - 30, 8, 60, 64, BRASS, 8, 3) + emblem(kind, cx, 40, 20, PARCH)
+                + rivets([(12, 110), (12, 270), (w - 12, 110), (w - 12, 270)], 3))
+    if look == "cabinet":  # a small teal cabinet with a cornice and turned feet
+        return (shadow(6, 20, w - 12, 266, 6) + box(6, 20, w - 12, 266, PARCH, 6)
+                + box(0, 4, w, 26, BRASS, 5) + box(cx - 36, 28, 72, 50, BRASS2, 6, 2)
+                + emblem(kind, cx, 54, 20, PARCH)
+                + "".join(f'<path d="M{x - 14},286 L{x + 14},286 L{x + 8},299 L{x - 8},299 Z" fill="{BRASS2}" '
+                          f'stroke="{INK}" stroke-width="2.5"/>' for x in (34, w - 34)))
+    if look == "drawers":  # a chest of drawers: a little drawer above, the locked one below
+        return (box(0, 0, w, 20, BRASS, 4) + shadow(8, 16, w - 16, 272, 4) + box(8, 16, w - 16, 272, BRASS2, 4)
+                + box(20, 24, w - 40, 50, BRASS, 4, 2) + grain(20, 24, w - 40, 50, 16)
+                + "".join(f'<circle cx="{x}" cy="49" r="7" fill="{NIGHT}" stroke="{INK}" stroke-width="2"/>'
+                          for x in (70, w - 70))
+                + f'<circle cx="{cx}" cy="49" r="24" fill="{NIGHT}" stroke="{INK}" stroke-width="2.5"/>'
+                + emblem(kind, cx, 49, 22) + box(14, 286, w - 28, 12, NIGHT, 3, 2))
+    if look == "panel":  # a panel set in the wall: a moulded frame and a fanlight with the emblem
+        arch = f'M10,86 L10,60 C10,10 {w - 10},10 {w - 10},60 L{w - 10},86 Z'
+        return (box(0, 24, w, 276, BRASS2, 4) + f'<path d="M0,90 L0,60 C0,0 {w},0 {w},60 L{w},90 Z" fill="{BRASS2}" stroke="{INK}" stroke-width="3"/>'
+                + f'<path d="{arch}" fill="{NIGHT}" stroke="{INK}" stroke-width="2.5"/>'
+                + "".join(f'<path d="M{cx},78 L{cx + (w / 2 - 14) * math.cos(a):.1f},{78 - 58 * math.sin(a):.1f}" '
+                          f'stroke="{BRASS}" stroke-width="3"/>' for a in (0.5, 1.1, 2.0, 2.6))
+                + f'<circle cx="{cx}" cy="50" r="22" fill="{TEAL}" stroke="{INK}" stroke-width="3"/>'
+                + emblem(kind, cx, 50, 15, BRASS) + box(10, 284, w - 20, 12, BRASS, 2, 2))
+    # clock: a mantel clock, its arched hood a night-sky face with the moon
+    hood = f'M14,96 L14,70 C14,6 {w - 14},6 {w - 14},70 L{w - 14},96 Z'
+    return (shadow(0, 70, w, 226, 8) + box(0, 70, w, 226, NIGHT2, 8)
+            + f'<path d="{hood}" fill="{BRASS2}" stroke="{INK}" stroke-width="3"/>'
+            + f'<circle cx="{cx}" cy="50" r="38" fill="{NIGHT}" stroke="{BRASS}" stroke-width="4"/>'
+            + "".join(f'<circle cx="{cx + 26 * math.cos(a):.1f}" cy="{50 + 26 * math.sin(a):.1f}" r="2.5" fill="{WHITE}"/>'
+                      for a in (0.2, 1.0, 2.4, 3.3, 4.2, 5.4))
+            + emblem(kind, cx, 50, 20, PARCH)
+            + box(0, 70, 18, 226, BRASS2, 4, 2) + box(w - 18, 70, 18, 226, BRASS2, 4, 2)
+            + box(0, 286, w, 12, BRASS, 3, 2))
+
+
+def lock_door(n):
+    look, dials = LOOK[n], len(CODES[n])
+    w = 100 + len(CODES[n]) * 80
+    dw = w - 40
+    wells = "".join(box(28 + i * 80 - 4, 40, 72, 108, INK, 8, 2, BRASS2) for i in range(dials))
+    if look == "safe":
+        hub = dw - 22
+        face = (box(0, 0, dw, 200, NIGHT, 10, 3, BRASS) + box(2, 30, 12, 36, BRASS2, 3, 2) + box(2, 134, 12, 36, BRASS2, 3, 2)
+                + "".join(f'<path d="M{hub},{100} L{hub + 16 * math.cos(a):.1f},{100 + 16 * math.sin(a):.1f}" stroke="{BRASS}" stroke-width="4" stroke-linecap="round"/>'
+                          for a in (0.0, 2.1, 4.2))
+                + f'<circle cx="{hub}" cy="100" r="6" fill="{BRASS}" stroke="{INK}" stroke-width="2"/>'
+                + f'<rect x="14" y="164" width="{dw - 60}" height="6" rx="3" fill="{WHITE}" opacity="0.08"/>')
+    elif look == "chest":
+        face = (box(0, 0, dw, 200, BRASS2, 4, 3) + grain(0, 0, dw, 200, 24)
+                + "".join(f'<path d="M{x},{y} l{dx},0 l0,{dy} Z" fill="{BRASS}" stroke="{INK}" stroke-width="2"/>'
+                          for x, y, dx, dy in ((0, 0, 26, 26), (dw, 0, -26, 26), (0, 200, 26, -26), (dw, 200, -26, -26)))
+                + box(dw / 2 - 14, 160, 28, 34, BRASS, 4, 2) + f'<circle cx="{dw / 2}" cy="174" r="4" fill="{INK}"/>')
+    elif look == "cabinet":
+        face = (box(0, 0, dw, 200, PARCH, 6, 3) + box(8, 8, dw - 16, 184, PARCH, 4, 2, BRASS2)
+                + f'<rect x="12" y="12" width="{dw - 24}" height="20" rx="3" fill="{WHITE}" opacity="0.12"/>'
+                + f'<circle cx="{dw - 14}" cy="100" r="6" fill="{BRASS}" stroke="{INK}" stroke-width="2"/>')
+    elif look == "drawers":
+        face = (box(0, 0, dw, 200, BRASS, 4, 3) + grain(0, 0, dw, 200, 20)
+                + box(dw / 2 - 50, 166, 100, 16, NIGHT2, 8, 2.5)
+                + f'<circle cx="{dw / 2 - 44}" cy="174" r="5" fill="{BRASS2}"/><circle cx="{dw / 2 + 44}" cy="174" r="5" fill="{BRASS2}"/>')
+    elif look == "panel":
+        face = (box(0, 0, dw, 200, TEAL, 4, 3) + box(2, 20, 10, 30, BRASS, 3, 2) + box(2, 150, 10, 30, BRASS, 3, 2)
+                + box(16, 160, dw - 60, 30, TEAL, 3, 2) + f'<circle cx="{dw - 18}" cy="100" r="8" fill="{BRASS}" stroke="{INK}" stroke-width="2"/>')
+    else:  # clock
+        face = (box(0, 0, dw, 200, NIGHT, 8, 3, BRASS)
+                + f'<path d="M{dw / 2},150 L{dw / 2},180" stroke="{BRASS}" stroke-width="3"/>'
+                + f'<circle cx="{dw / 2}" cy="184" r="10" fill="{BRASS}" stroke="{INK}" stroke-width="2"/>')
+    return face + wells
+
+
+def lock_far(n, digits=None):
+    """Lock n as the room shows it: body, shut door and dials (all at 1), w x 300."""
+    w = 100 + len(CODES[n]) * 80
+    digits = digits or [1] * len(CODES[n])
+    dials = "".join(box(48 + i * 80, 124, 64, 100, NIGHT, 8, 3, BRASS) + digit(d, 62 + i * 80, 140, 68, WHITE)
+                    for i, d in enumerate(digits))
+    return lock_body(n) + g(lock_door(n), 20, 80) + dials
+
+
+def f_lock(n):
+    """Lock n in the 200 x 160 furniture box, standing on its bottom edge."""
+    w = 100 + len(CODES[n]) * 80
+    s = min(196 / w, 156 / 300)
+    return g(lock_far(n), (200 - w * s) / 2, 160 - 300 * s, s)
+
+
 # ---------------------------------------------------------------- items (64 x 64)
 def key_body(n, bow):
     colours = {1: BRASS, 2: PARCH, 3: TEAL, 4: BRASS2, 5: WHITE}
@@ -295,11 +415,6 @@ def f_painting(kind="star"):
             + emblem(kind, 100, 70, 26, PARCH))
 
 
-def f_safe(kind):
-    return (plate(30, 10, 140, 140, NIGHT2, 8) + box(44, 24, 112, 112, NIGHT, 6, 3, BRASS)
-            + emblem(kind, 100, 60, 16, BRASS) + box(70, 100, 60, 14, BRASS, 7, 2))
-
-
 def f_door():
     return (plate(50, 0, 100, 160, BRASS2, 4) + box(62, 12, 76, 60, BRASS2, 3, 2)
             + box(62, 84, 76, 64, BRASS2, 3, 2) + '<circle cx="128" cy="80" r="6" fill="#D9A441" stroke="#0B0F1A" stroke-width="2"/>')
@@ -357,17 +472,17 @@ def f_bowl():
 
 FURNITURE = {
     # main1
-    "zoom1": f_painting("star"), "zoom2": f_safe("star"), "zoom15": f_shelf(), "zoom16": f_safe("circle"),
-    "zoom17": f_lever(), "zoom21": f_pedestal(BRASS), "zoom23": f_safe("moon"),
-    "zoom24": f_safe("circle"), "zoom25": f_safe("moon"),
+    "zoom1": f_painting("star"), "zoom2": f_lock(1), "zoom15": f_shelf(), "zoom16": f_lock(4),
+    "zoom17": f_lever(), "zoom21": f_pedestal(BRASS), "zoom23": f_lock(6),
+    "zoom24": f_lock(4), "zoom25": f_lock(6),
     # main2
     "zoom3": f_basket(), "zoom5": f_lever(), "zoom6": f_cupboard(), "zoom7": f_bowl(),
-    "zoom8": f_safe("square"), "zoom14": f_bed(), "zoom18": f_shelf(), "zoom26": f_shelf(),
-    "zoom29": f_safe("square"), "zoom31": f_cupboard(),
+    "zoom8": f_lock(2), "zoom14": f_bed(), "zoom18": f_shelf(), "zoom26": f_shelf(),
+    "zoom29": f_lock(2), "zoom31": f_cupboard(),
     # main3
-    "zoom10": f_safe("diamond"), "zoom11": f_poster("triangle"), "zoom12": f_safe("triangle"),
-    "zoom13": f_safe("triangle"), "zoom19": f_pedestal(TEAL), "zoom20": f_safe("diamond"), "zoom27": f_pedestal(PARCH),
-    "zoom28": f_shelf(), "zoom30": f_safe("diamond"), "zoom32": f_crate(), "zoom33": f_door(),
+    "zoom10": f_lock(5), "zoom11": f_poster("triangle"), "zoom12": f_lock(3),
+    "zoom13": f_lock(3), "zoom19": f_pedestal(TEAL), "zoom20": f_lock(5), "zoom27": f_pedestal(PARCH),
+    "zoom28": f_shelf(), "zoom30": f_lock(5), "zoom32": f_crate(), "zoom33": f_door(),
 }
 
 # Close-ups whose furniture is their background; the others show their widget on a panel.
@@ -381,9 +496,9 @@ SPOTS = {
     "main2": {"zoom5": (30, 60), "zoom6": (140, 60), "zoom8": (470, 60), "zoom31": (580, 60),
               "zoom7": (140, 190), "zoom18": (470, 190), "zoom26": (580, 190), "zoom3": (30, 310),
               "zoom14": (140, 310), "zoom29": (580, 310)},
-    "main3": {"zoom10": (30, 60), "zoom11": (140, 60), "zoom19": (470, 60), "zoom20": (580, 60),
+    "main3": {"zoom10": (30, 60), "zoom11": (140, 60), "zoom20": (580, 60),
               "zoom12": (30, 190), "zoom13": (140, 190), "zoom27": (470, 190), "zoom28": (580, 190),
-              "zoom30": (30, 310), "zoom32": (470, 310), "zoom33": (300, 290)},
+              "zoom30": (30, 310), "zoom32": (470, 310), "zoom19": (580, 310), "zoom33": (300, 290)},
 }
 SPOT_SCALE = 0.55
 DOOR_AT = {"main1": (280, 100), "main2": (280, 100), "main3": (280, 100)}
@@ -403,6 +518,76 @@ def room_dressing(room):
             f'<ellipse cx="350" cy="430" rx="120" ry="18" fill="none" stroke="{PARCH}" stroke-width="2" opacity="0.5"/>')
 
 
+# What each thing in a room stands on: the top row hangs on the wall, the middle row stands on
+# side tables, the bottom row on the floor; a few sit on a wall shelf or hang lower.
+def support(view):
+    if view in ("zoom8", "zoom24"):
+        return "shelf"
+    if view in ("zoom17", "zoom18", "zoom26", "zoom28", "zoom33"):
+        return "hang"
+    room = ROOM_OF[view]
+    return {60: "hang", 190: "table", 310: "floor"}[SPOTS[room][view][1]]
+
+
+# The close-ups show the same support under the thing, at this height (default 390); the
+# levers' close-ups also show the floor, where statue 3 and the symbol lie.
+CLOSE_BASE = {"zoom5": ("floor", 386), "zoom17": ("floor", 384), "zoom7": ("table", 372),
+              "zoom14": ("floor", 350), "zoom19": ("floor", 420), "zoom21": ("table", 418),
+              "zoom27": ("table", 418), "zoom32": ("floor", 362), "zoom13": ("table", 404),
+              "zoom24": ("shelf", 404)}
+
+
+def room_support(kind, x, y):
+    """The support under a thing drawn at (x, y) in a room, 110 x 88."""
+    w, bottom = 110, y + 88
+    if kind == "shelf":
+        return (box(x - 6, bottom - 2, w + 12, 9, BRASS, 2, 2)
+                + "".join(f'<path d="M{bx},{bottom + 7} L{bx + 14},{bottom + 7} L{bx},{bottom + 22} Z" '
+                          f'fill="{BRASS2}" stroke="{INK}" stroke-width="2"/>' for bx in (x + 6, x + w - 20)))
+    if kind == "table":
+        return (f'<ellipse cx="{x + w / 2}" cy="374" rx="66" ry="7" fill="{INK}" opacity="0.4"/>'
+                + box(x + 4, bottom + 8, 8, 372 - bottom - 8, BRASS2, 2, 2)
+                + box(x + w - 12, bottom + 8, 8, 372 - bottom - 8, BRASS2, 2, 2)
+                + box(x - 2, bottom + 6, w + 4, 14, BRASS2, 2, 2) + box(x - 8, bottom - 2, w + 16, 10, BRASS, 3, 2))
+    if kind == "floor":
+        return f'<ellipse cx="{x + w / 2}" cy="{bottom - 2}" rx="{w / 2 + 4}" ry="8" fill="{INK}" opacity="0.45"/>'
+    return ""
+
+
+def hanging(view, x, y):
+    """Paintings and posters hang from the picture rail on a cord."""
+    if view not in ("zoom1", "zoom11"):
+        return ""
+    cx = x + 55
+    return (f'<path d="M{cx - 30},{y + 8} L{cx},{58} L{cx + 30},{y + 8}" fill="none" stroke="{INK}" stroke-width="2"/>'
+            f'<circle cx="{cx}" cy="58" r="3" fill="{BRASS}" stroke="{INK}" stroke-width="1.5"/>')
+
+
+def closeup_wall(room, kind, base):
+    """A close-up's background: the room's wall seen nearer and the support at height base."""
+    top, bottom = WALLS[room]
+    body = (f'<rect width="700" height="480" fill="url(#wall)"/>'
+            + "".join(f'<rect x="{x}" y="0" width="40" height="480" fill="{WHITE}" opacity="0.04"/>'
+                      for x in range(10, 700, 100)))
+    if kind == "hang":
+        kind, base = "floor", 452
+    if kind == "floor":
+        body += (f'<rect y="{base - 12}" width="700" height="{492 - base}" fill="{INK}" opacity="0.45"/>'
+                 f'<rect y="{base - 22}" width="700" height="12" fill="{BRASS2}" stroke="{INK}" stroke-width="2"/>'
+                 + "".join(f'<path d="M{x},{base - 10} L{x * 1.4 - 140:.0f},480" stroke="{INK}" stroke-width="2" opacity="0.5"/>'
+                           for x in range(40, 700, 120)))
+    elif kind == "table":
+        body += (f'<rect y="{base + 24}" width="700" height="{456 - base}" fill="{INK}" opacity="0.35"/>'
+                 + box(20, base + 20, 660, 40, BRASS2, 3, 2) + box(-10, base - 4, 720, 26, BRASS, 6, 3)
+                 + grain(0, base - 2, 700, 22, 10))
+    else:  # a wall shelf on two brackets
+        body += (box(10, base - 2, 680, 18, BRASS, 4, 3)
+                 + "".join(f'<path d="M{bx},{base + 16} L{bx + 40},{base + 16} L{bx},{base + 70} Z" '
+                           f'fill="{BRASS2}" stroke="{INK}" stroke-width="3" stroke-linejoin="round"/>'
+                           for bx in (60, 600)))
+    return body, grad("wall", top, bottom)
+
+
 def rooms():
     for room, spots in SPOTS.items():
         body, defs = wall(room)
@@ -410,17 +595,18 @@ def rooms():
         for view, (x, y) in spots.items():
             if view == "zoom33":
                 continue  # the exit's lock is part of the door
+            body += room_support(support(view), x, y) + hanging(view, x, y)
             body += g(FURNITURE[view], x, y, SPOT_SCALE)
         svg("bg_" + room, 700, 480, body, defs)
     for room, spots in SPOTS.items():
         for view in spots:
-            body, defs = wall(room)
             if view in FURNISHED_VIEWS:
+                body, defs = wall(room)
                 body += g(FURNITURE[view], 50, 0, 3.0)
-            else:  # the view's own widget is the furniture, drawn large on a backing panel
-                body += (f'<rect x="60" y="70" width="580" height="330" rx="20" fill="{INK}" opacity="0.3"/>'
-                         f'<rect x="40" y="400" width="620" height="14" rx="4" fill="{BRASS2}" stroke="{INK}" stroke-width="2"/>')
-            svg("bg_" + view, 700, 480, body + f'<rect width="700" height="480" fill="{INK}" opacity="0.2"/>', defs)
+            else:  # the view's own widget is the thing, standing on what it stands on in the room
+                kind, base = CLOSE_BASE.get(view, (support(view), 390))
+                body, defs = closeup_wall(room, kind, base)
+            svg("bg_" + view, 700, 480, body + f'<rect width="700" height="480" fill="{INK}" opacity="0.12"/>', defs)
     body, defs = wall("main1")
     svg("bg_zoom4", 700, 480, body, defs)
     body, defs = wall("main2")
@@ -454,7 +640,7 @@ def screens():
         + box(420, 76, 76, 76, NIGHT2, 10, 2) + g(ITEMS[10](), 426, 82)
         + box(180, 220, 76, 76, NIGHT2, 10, 2) + g(ITEMS[0](), 186, 226)
         + line("M290,250 C340,200 420,200 470,240", 5)
-        + g(f_safe("star"), 470, 190, 0.7), defs)
+        + g(f_lock(1), 470, 190, 0.7), defs)
     svg("bg_cong", 800, 480, body + plate(230, 40, 340, 370, PARCH, 14)
         + f'<path d="{star_path(400, 130, 62, 26)}" fill="{BRASS}" stroke="{INK}" stroke-width="3"/>'
         + box(290, 220, 220, 56, NIGHT, 10), defs)
@@ -502,7 +688,7 @@ def controls():
         + g(ITEMS[10](), 40, 40) + f'<circle cx="72" cy="72" r="22" fill="none" stroke="{TEAL}" stroke-width="4"/>'
         + line("M130,72 L200,72 M188,60 L200,72 L188,84", 5, TEAL) + box(220, 34, 76, 76, NIGHT2, 10, 2) + g(ITEMS[10](), 226, 40)
         + box(40, 150, 76, 76, NIGHT2, 10, 2) + g(ITEMS[0](), 46, 156)
-        + line("M130,188 L200,188 M188,176 L200,188 L188,200", 5, TEAL) + g(f_safe("star"), 210, 120, 0.6)
+        + line("M130,188 L200,188 M188,176 L200,188 L188,200", 5, TEAL) + g(f_lock(1), 210, 120, 0.6)
         + g(note([4, 5, 6, 2], "star", 150, 90), 350, 140))
     svg("label_plate", 220, 40, plate(2, 2, 216, 34, NIGHT, 10))
     svg("hint_card", 320, 150, plate(4, 4, 312, 140, PARCH, 12))
@@ -515,9 +701,8 @@ def widget_pictures():
     for n, kind in EMBLEM.items():
         dials = len(CODES[n])
         w = 100 + dials * 80
-        svg(f"lock{n}_body", w, 300, plate(0, 0, w, 300, NIGHT2, 14) + emblem(kind, w / 2, 44, 22))
-        svg(f"lock{n}_door", w - 40, 200, box(0, 0, w - 40, 200, NIGHT, 10, 3, BRASS)
-            + "".join(box(24 + i * 80 + 4, 44, 64, 100, INK, 6, 2, BRASS2) for i in range(dials)))
+        svg(f"lock{n}_body", w, 300, lock_body(n))
+        svg(f"lock{n}_door", w - 40, 200, lock_door(n))
         svg(f"clue{n}", 300, 170, note(CODES[n], kind, 300, 170))
     svg("lock_inside", 300, 200, box(0, 0, 300, 200, INK, 10, 3, BRASS2)
         + box(20, 150, 260, 10, BRASS2, 2, 2))
@@ -808,7 +993,7 @@ WIDGETS = {
     "zoom10": [("lock5b", "Symbol6copy22_740", 140, 90, {})],
     "zoom11": [("clue3", "Clue3_29", 380, 290, {})],
     "zoom12": [("lock3", "Symbol27copy5_748", 140, 90, {})],
-    "zoom13": [("lock3b", "Symbol27copy4_596", 40, 90, {"scale": 0.8}), ("circle2", "Symbol20copy10_632", 470, 230, {"scale": 0.8})],
+    "zoom13": [("lock3b", "Symbol27copy4_596", 40, 164, {"scale": 0.8}), ("circle2", "Symbol20copy10_632", 470, 230, {"scale": 0.8})],
     "zoom14": [("A", "Symbol26copy_460", 150, 220, {})],
     "zoom15": [("book", "Symbol29copy7_486", 320, 200, {"scale": 1.4})],
     "zoom16": [("lock4", "Symbol33copy_763", 140, 90, {})],
@@ -819,7 +1004,7 @@ WIDGETS = {
     "zoom21": [("A", "Symbol15copy8_802", 240, 200, {})],
     "zoom22": [("clue6", "Clue6_29", 380, 300, {})],
     "zoom23": [("lock6", "Symbol42copy5_811", 140, 90, {})],
-    "zoom24": [("lock4b", "Symbol33copy7_488", 40, 90, {"scale": 0.8}), ("ball2", "Symbol15copy5_496", 470, 230, {"scale": 0.8})],
+    "zoom24": [("lock4b", "Symbol33copy7_488", 40, 164, {"scale": 0.8}), ("ball2", "Symbol15copy5_496", 470, 230, {"scale": 0.8})],
     "zoom25": [("lock6b", "Symbol42copy2_502", 140, 90, {})],
     "zoom26": [("toyslots2", "Symbol37copy2_339", 120, 110, {})],
     "zoom27": [("A", "Symbol31copy_390", 240, 200, {})],
