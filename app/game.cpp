@@ -1,9 +1,11 @@
 #include "app/game.h"
 
+#include <chrono>
 #include <filesystem>
 
 #include "app/install_layout.h"
 #include "engine/audio/mixer_audio.h"
+#include "engine/core/trace.h"
 #include "engine/storage/storage_folder.h"
 #include "level_package/level_package.h"
 #include "levels/packaged_levels.h"
@@ -16,6 +18,9 @@ namespace app {
 namespace {
 // Held by the copy of the game that writes in the data folder.
 constexpr const char* kLockFile = "quorvel-escape.lock";
+// How long one tick in virtual time waits for answers; every request has its own shorter
+// limits, so this only ends a wait on a server that keeps trickling.
+constexpr std::chrono::minutes kLongestAnswerWait{2};
 }  // namespace
 
 engine::ProgramFilesResult findGameFiles(const std::filesystem::path& program) {
@@ -74,13 +79,9 @@ std::unique_ptr<Game> Game::start(const GameOptions& options, const engine::Stag
         game->lateAudio_ = late.get();
         game->audio_ = std::move(late);
     }
-    // The stand-ins count down and finished browser launches are reaped once a tick.
-    game->serviceTicks_ =
-        scheduler.every(1000 / engine::Scheduler::kFramesPerSecond, [g = game.get()] {
-            g->device_.tick(g->scheduler_->now());
-            g->browser_->reapFinished();
-            g->web_->poll();
-        });
+    game->answersBeforeTimeMoves_ = options.answersBeforeTimeMoves;
+    game->serviceTicks_ = scheduler.every(1000 / engine::Scheduler::kFramesPerSecond,
+                                          [g = game.get()] { g->serviceTick(); });
 
     game->context_ = std::make_unique<shell::ShellContext>(shell::ShellContext{
         *game->progress_, game->settings_, shell::ShellServices::of(game->device_), *game->audio_,
@@ -150,6 +151,23 @@ shell::LevelHosting Game::levelHosting() const {
         pictures->removeLibrary(library.data());
     };
     return hosting;
+}
+
+// Once a tick: the stand-ins count down, finished browser launches are reaped, the transfers
+// move on (in virtual time, until they have answered).
+void Game::serviceTick() {
+    device_.tick(scheduler_->now());
+    browser_->reapFinished();
+    if (answersBeforeTimeMoves_)
+        waitForAnswers();
+    else
+        web_->poll();
+}
+
+bool Game::waitForAnswers() const {
+    if (web_->waitForAnswers(kLongestAnswerWait)) return true;
+    engine::trace("web requests: still open after a long wait; game time goes on");
+    return false;
 }
 
 Game::~Game() {

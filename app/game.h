@@ -32,11 +32,14 @@ struct LevelHosting;
 namespace app {
 
 struct GameOptions {
-    std::filesystem::path assets;        // the game's read-only files (see findGameFiles)
-    std::optional<std::string> dataDir;  // the storage folder; the XDG one when empty
-    std::string settingsFile;            // settings.json of the assets when empty
-    bool silent = false;                 // no sound device (headless runs)
+    std::filesystem::path assets;              // the game's read-only files (see findGameFiles)
+    std::optional<std::string> dataDir;        // the storage folder; the XDG one when empty
+    std::string settingsFile;                  // settings.json of the assets when empty
+    bool silent = false;                       // no sound device (headless runs)
     std::string browserLauncher = "xdg-open";  // the program that opens web pages
+    // Runs in virtual time (headless): each tick waits for the open requests' answers, so that
+    // game time never races the network and a run prints the same on a busy machine.
+    bool answersBeforeTimeMoves = false;
 };
 
 // The game's read-only files beside the program: the build folder's copy or the installed one.
@@ -61,10 +64,14 @@ public:
     void openSound() {
         if (lateAudio_) lateAudio_->open();
     }
+    // Blocks until no request is open, moving them on meanwhile; false when some still are
+    // after a long wait (a server that keeps trickling).
+    bool waitForAnswers() const;
 
 private:
     Game() = default;
     shell::LevelHosting levelHosting() const;
+    void serviceTick();
 
     engine::StagePtr stage_;
     shell::Settings settings_;
@@ -84,6 +91,7 @@ private:
     std::shared_ptr<engine::PictureFiles> pictures_;
     engine::ClipPtr shellClip_;
     engine::TimerId serviceTicks_ = 0;
+    bool answersBeforeTimeMoves_ = false;
     engine::Scheduler* scheduler_ = nullptr;
 };
 

@@ -28,12 +28,13 @@ int fail(const std::string& message) {
 }
 
 app::GameOptions gameOptions(const app::CommandLine& options, const std::filesystem::path& assets,
-                             bool silent) {
+                             bool headless) {
     app::GameOptions game;
     game.assets = assets;
     if (!options.dataDir.empty()) game.dataDir = options.dataDir;
     game.settingsFile = options.settings;
-    game.silent = silent;
+    game.silent = headless;
+    game.answersBeforeTimeMoves = headless;  // the robot's clock is virtual
     return game;
 }
 

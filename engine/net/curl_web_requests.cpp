@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 #include <strings.h>
 
+#include <algorithm>
 #include <chrono>
 #include <mutex>
 #include <vector>
@@ -229,6 +230,21 @@ void CurlWebRequests::poll() {
         finish(*transfer, message->data.result);
         answered_[transfer->id] = transfer->live;
         drop(transfer->id);
+    }
+}
+
+bool CurlWebRequests::waitForAnswers(std::chrono::milliseconds bound) {
+    // Short enough for the stall check, which reads the clock, to run while nothing wakes.
+    constexpr std::chrono::milliseconds kLongestSleep{100};
+    const auto deadline = std::chrono::steady_clock::now() + bound;
+    for (;;) {
+        poll();
+        if (transfers_.empty()) return true;
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0) return false;
+        curl_multi_poll(multi(multi_), nullptr, 0,
+                        static_cast<int>(std::min(left, kLongestSleep).count()), nullptr);
     }
 }
 

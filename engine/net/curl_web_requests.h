@@ -2,6 +2,7 @@
 // https), certificates and host names verified, polled once per tick from the game thread.
 #pragma once
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <string>
@@ -29,6 +30,10 @@ public:
     void cancel(RequestId id) override;
     void poll() override;
     std::size_t activeCount() const override { return transfers_.size(); }
+    // Blocks, moving the transfers on as their sockets wake, until none is open or `bound` has
+    // passed (false then). For runs in virtual time: the game's clock waits for the answers
+    // instead of racing them, so they arrive on the same tick however busy the machine is.
+    bool waitForAnswers(std::chrono::milliseconds bound);
 
     struct Transfer;
 

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "engine/net/testing/loopback_server.h"
+#include "engine/storage/test_folder.h"
 
 namespace engine {
 namespace {
@@ -123,7 +124,8 @@ TEST_F(CurlWebRequestsTest, AnAnswerWithoutLengthReportsZeroExpected) {
 }
 
 TEST_F(CurlWebRequestsTest, FilesAreServedFromAFolder) {
-    const std::string folder = ::testing::TempDir() + "/qe-net-folder";
+    const testing::TempFolder served;
+    const std::string folder = served.path();
     std::filesystem::create_directories(folder + "/verxml");
     std::ofstream(folder + "/verxml/v.xml") << "<v><New id=\"27\"/></v>";
     server.serveFolder("/", folder);
@@ -190,6 +192,31 @@ TEST_F(CurlWebRequestsTest, ASilentServerTimesOut) {
     EXPECT_NE(out.error->message.find("timed out"), std::string::npos) << out.error->message;
 }
 
+// What a run in virtual time does each tick: block until every transfer has its answer queued.
+TEST_F(CurlWebRequestsTest, WaitingForAnswersEndsOnceEveryTransferHasAnswered) {
+    testing::RefusingPort nobody;
+    server.script("/a", testing::reply("x").withDelay(300));
+    server.script("/held", testing::reply("late").held());
+    Outcome answered, refused, held;
+    web.fetchText(server.url("/a"), owner, textInto(answered));
+    web.fetchText("http://127.0.0.1:" + std::to_string(nobody.port()) + "/x", owner,
+                  textInto(refused));
+    ASSERT_TRUE(web.waitForAnswers(60s));
+    EXPECT_EQ(web.activeCount(), 0u);
+    EXPECT_FALSE(answered.finished()) << "answers still wait for the next drain";
+    queue.drain();
+    EXPECT_EQ(answered.body, "x");
+    EXPECT_TRUE(refused.error.has_value());
+
+    web.fetchText(server.url("/held"), owner, textInto(held));
+    EXPECT_FALSE(web.waitForAnswers(50ms)) << "a held answer is still open at the bound";
+    EXPECT_EQ(web.activeCount(), 1u);
+    server.release();
+    ASSERT_TRUE(web.waitForAnswers(60s));
+    queue.drain();
+    EXPECT_EQ(held.body, "late");
+}
+
 TEST_F(CurlWebRequestsTest, ACancelledRequestDeliversNothing) {
     server.script("/held", testing::reply(std::string(10000, 'h')).held());
     Outcome out;
@@ -230,7 +257,8 @@ TEST_F(CurlWebRequestsTest, ARequestWhoseOwnerHasGoneDeliversNothing) {
 }
 
 TEST_F(CurlWebRequestsTest, OnlyWebAddressesAreFetched) {
-    const std::string file = ::testing::TempDir() + "/qe-net-local.bin";
+    const testing::TempFolder local;
+    const std::string file = local.file("local.bin");
     std::ofstream(file, std::ios::binary) << "local";
     server.script("/to-file",
                   testing::reply().withStatus(302).withHeader("Location", "file://" + file));

@@ -12,6 +12,7 @@
 #include "engine/display/picture.h"
 #include "engine/display/text_field.h"
 #include "engine/render/snapshot.h"
+#include "engine/storage/test_folder.h"
 
 namespace engine {
 namespace {
@@ -217,8 +218,8 @@ TEST_P(ReferencePictures, MatchTheCommittedReference) {
     const Scene& scene = GetParam();
     Stage stage;
     scene.build(stage);
-    const auto out = std::filesystem::path(::testing::TempDir()) /
-                     ("reference-" + std::string(scene.name) + ".png");
+    const testing::TempFolder folder;
+    const auto out = std::filesystem::path(folder.file(std::string(scene.name) + ".png"));
     const auto reference = kTestData / (std::string(scene.name) + ".png");
     std::string error;
     ASSERT_TRUE(
@@ -247,10 +248,9 @@ INSTANTIATE_TEST_SUITE_P(Scenes, ReferencePictures,
 Surface draw(const std::function<void(Stage&)>& build, SnapshotSize size = {}) {
     Stage stage;
     build(stage);
-    // Tests run in parallel processes: each writes its own file.
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    const auto out = std::filesystem::path(::testing::TempDir()) /
-                     (std::string(test->test_suite_name()) + "." + test->name() + ".png");
+    // Tests run in parallel processes, and other builds' tests beside them: each its own folder.
+    const testing::TempFolder folder;
+    const auto out = std::filesystem::path(folder.file("drawn.png"));
     std::string error;
     EXPECT_TRUE(writeSnapshot(stage, out.string(), testSettings(), error, size)) << error;
     return Surface(out);

@@ -11,6 +11,7 @@
 #include "engine/render/pointer_forwarder.h"
 #include "engine/render/snapshot.h"
 #include "engine/robot/robot.h"
+#include "engine/storage/test_folder.h"
 
 namespace engine {
 namespace {
@@ -134,7 +135,8 @@ TEST(WindowPixels, AWarmedUpWindowShowsTheSnapshotsPixels) {
     auto window = Window::open({"test", 1280, 768, false, false}, settings, error, &stage);
     ASSERT_TRUE(window) << error;
     ASSERT_TRUE(window->drawIfChanged(stage));
-    const auto file = std::filesystem::path(::testing::TempDir()) / "window_pixels.png";
+    const testing::TempFolder folder;
+    const auto file = std::filesystem::path(folder.file("window_pixels.png"));
     ASSERT_TRUE(writeSnapshot(stage, file.string(), settings, error, {1280, 768})) << error;
 
     SDL_Surface* shown = SDL_GetWindowSurface(onlyWindow());
@@ -160,8 +162,8 @@ TEST(RobotSnapshot, TheRendererWritesTheRobotsSnapshot) {
     Robot robot;
     robot.setSnapshotter(makeSnapshotter(RenderSettings{}));
     robot.stage().addChild(std::make_shared<RectShape>(RectDef{800, 480, 0x00ff00, 1}));
-    const auto file = std::filesystem::path(::testing::TempDir()) / "robot.png";
-    std::filesystem::remove(file);
+    const testing::TempFolder folder;
+    const auto file = std::filesystem::path(folder.file("robot.png"));
     robot.snapshot(file.string());
     EXPECT_TRUE(std::filesystem::exists(file));
     EXPECT_THROW(robot.snapshot("/nonexistent-folder/robot.png"), RobotError);

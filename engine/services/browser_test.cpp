@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "engine/core/trace.h"
+#include "engine/storage/test_folder.h"
 
 namespace engine {
 namespace {
@@ -86,8 +87,8 @@ protected:
 };
 
 TEST_F(DesktopBrowserTest, ALauncherGetsShellCharactersAsOneArgumentAndIsReaped) {
-    const std::string canary = ::testing::TempDir() + "/qe-browser-canary";
-    std::filesystem::remove(canary);
+    const testing::TempFolder folder;
+    const std::string canary = folder.file("canary");
     const std::string url =
         "https://a.example/?q=$(touch%20" + canary + ");touch${IFS}" + canary + "|`touch`&x='\"";
     DesktopBrowser browser(QE_RECORD_ARGUMENTS);

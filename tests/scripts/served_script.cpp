@@ -2,12 +2,10 @@
 // GetDate1.php with a fixed time and, when a folder is given, the cloud storage serves the level
 // packages in it. The script's `settle` waits until the answers are in.
 //   served_script SETTINGS DATA_DIR SCRIPT SERVER_TIME [CLOUD_PACKAGES_FOLDER]
-#include <chrono>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
-#include <thread>
 
 #include "app/game.h"
 #include "app/lifecycle.h"
@@ -71,6 +69,7 @@ int main(int argc, char** argv) {
     options.settingsFile = settingsFile;
     options.silent = true;
     options.browserLauncher = "true";  // pages "open" without leaving the test
+    options.answersBeforeTimeMoves = true;
     auto game = app::Game::start(options, stage, robot.scheduler(), lifecycle, error);
     if (!game) return fail(error);
     robot.setSnapshotter(engine::makeSnapshotter(game->renderSettings()));
@@ -78,22 +77,15 @@ int main(int argc, char** argv) {
     engine::RobotScript script(robot);
     shell::definePrintFile(script, game->progressFilePath());
     level_runtime::defineLevelActions(script, robot);
-    // Real answers take real time: the transfers are polled, without game time passing, until
-    // none is open (at most ten seconds), then two ticks hand the answers in. Game time moves
-    // by the same ticks however long the loopback takes, so what a script prints stays the same.
+    // Real answers take real time: the transfers are waited for, without game time passing,
+    // until none is open, then two ticks hand the answers in. Game time moves by the same ticks
+    // however long the loopback takes, so what a script prints stays the same.
     script.define("settle", [&](const std::vector<std::string>&, std::ostream&) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        const auto open = [&] {
-            return game->webRequests().activeCount() > 0 &&
-                   std::chrono::steady_clock::now() < deadline;
-        };
         do {
-            while (open()) {
-                game->webRequests().poll();
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            }
+            if (!game->waitForAnswers())
+                throw engine::RobotError("settle: a request is still open after a long wait");
             robot.ticks(2);  // the answer waits in the queue for the next tick
-        } while (open());
+        } while (game->webRequests().activeCount() > 0);
     });
     script.define("requests", [&](const std::vector<std::string>&, std::ostream& out) {
         out << "time requests: " << server.requestCount("/games/GetDate1.php") << "\n";
