@@ -115,6 +115,9 @@ TEST_F(CloudLoading, OfflineTheErrorAndRetryShowAndARetryOnceTheServerIsBackHost
     auto server = std::make_unique<LoopbackServer>();
     const int port = server->port();
     serveCloud(*server);
+    // Held meanwhile, or another test's server could be given the port and answer instead.
+    const engine::testing::RefusingPort held(port);
+    ASSERT_EQ(held.port(), port);
     server.reset();  // the server stops: nothing answers on its port
     startHosting();
     openRecording(2);

@@ -68,7 +68,7 @@ bool ShellHarness::runUntil(const std::function<bool()>& condition, std::chrono:
     const auto deadline = std::chrono::steady_clock::now() + bound;
     while (std::chrono::steady_clock::now() < deadline) {
         web->poll();
-        robot.ticks(1);
+        if (!robot.scheduler().queue().empty() || web->activeCount() == 0) robot.ticks(1);
         if (condition()) return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }

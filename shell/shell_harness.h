@@ -86,6 +86,8 @@ public:
 
     // Polls the web requests and ticks as the game loop would until the condition holds; false
     // after a generous bound of real time, so that a broken test against a real server ends.
+    // Game time moves only while an answer waits to be handed in or none is on its way, so a
+    // slow loopback on a busy machine gives the same ticks as a quick one.
     bool runUntil(const std::function<bool()>& condition,
                   std::chrono::seconds bound = std::chrono::seconds(20));
 

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -182,13 +183,20 @@ std::size_t LoopbackServer::requestCount(const std::string& path) const {
     return n;
 }
 
-RefusingPort::RefusingPort() {
+RefusingPort::RefusingPort() : RefusingPort(0) {}
+
+RefusingPort::RefusingPort(int port) {
     // Bound but never listening: the port stays ours, and every connection attempt is refused.
     socket_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    // The servers bind with SO_REUSEPORT: so may a port they hold or come back to. A free port
+    // (0) is never shared by the system while another socket is bound to it.
+    const int yes = 1;
+    if (port != 0 && socket_ >= 0)
+        ::setsockopt(socket_, SOL_SOCKET, SO_REUSEPORT, &yes, sizeof yes);
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    address.sin_port = 0;
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
     auto* generic = reinterpret_cast<sockaddr*>(&address);
     socklen_t length = sizeof address;
     if (socket_ >= 0 && ::bind(socket_, generic, sizeof address) == 0 &&

@@ -109,6 +109,9 @@ private:
 class RefusingPort {
 public:
     RefusingPort();
+    // Holds a server's port (port() is 0 if it cannot) so that no other test's server takes it
+    // while this one is away; the server can come back on it while it is held.
+    explicit RefusingPort(int port);
     ~RefusingPort();
     RefusingPort(const RefusingPort&) = delete;
     RefusingPort& operator=(const RefusingPort&) = delete;
