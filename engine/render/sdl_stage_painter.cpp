@@ -154,16 +154,15 @@ void StagePainter::paintBoxes(SDL_Surface* target) {
     const auto start = std::chrono::steady_clock::now();
     // The boxes do not overlap, and each pixel comes out the same whatever box it is painted
     // in: so bands of rows are painted on several threads at once with the same pixels.
-    bands_.clear();
     long long pixels = 0;
-    for (const SDL_Rect& box : boxes_) {
-        pixels += static_cast<long long>(box.w) * box.h;
-        for (int top = box.y; top < box.y + box.h; top += kBandRows)
-            bands_.push_back({box.x, top, box.w, std::min(kBandRows, box.y + box.h - top)});
-    }
+    for (const SDL_Rect& box : boxes_) pixels += static_cast<long long>(box.w) * box.h;
     if (pixels < kSpreadPixels) {
         for (const SDL_Rect& box : boxes_) paint(target, box);
     } else {
+        bands_.clear();
+        for (const SDL_Rect& box : boxes_)
+            for (int top = box.y; top < box.y + box.h; top += kBandRows)
+                bands_.push_back({box.x, top, box.w, std::min(kBandRows, box.y + box.h - top)});
         pool_.run(bands_.size(), [&](std::size_t i) { paint(target, bands_[i]); });
     }
     paintUs_ = std::chrono::duration_cast<std::chrono::microseconds>(
