@@ -12,7 +12,7 @@ namespace {
 
 constexpr std::size_t kMaxOpenFonts = 48;  // sizes come and go with tweens; keep memory bounded
 // One text opens at most one font per face (a single size and weight).
-constexpr std::size_t kFacesPerText = 6;
+constexpr std::size_t kFacesPerText = static_cast<std::size_t>(FontFace::CjkTraditional) + 1;
 
 struct PlacedRun {
     TTF_Font* font = nullptr;
