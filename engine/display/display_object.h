@@ -101,7 +101,7 @@ public:
     int timelineSlot() const { return timelineSlot_; }
 
     // Keyframes of the parent's timeline: each property code has set since the instance was
-    // made is left alone. fresh: a new instance, which takes every value (visibility too).
+    // made is left alone. The first keyframe of a new instance sets every value, visibility too.
     struct Pose {
         double x = 0, y = 0, scaleX = 1, scaleY = 1, rotation = 0, alpha = 1;
     };

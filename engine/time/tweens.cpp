@@ -115,8 +115,8 @@ void Tweens::update(std::int64_t now) {
     }
     std::erase_if(tweens_, [](const auto& old) { return old->done; });
     for (auto& t : finished) {
-        // An earlier callback of this tick may have taken the target away: then it is dropped
-        // too. The callback may remove the target: hold it until the call returns.
+        // A target an earlier callback of this tick took off the stage gets no completion; one
+        // the callback itself removes is held until the call returns.
         auto target = t->target.lock();
         if (target && target->onStage() && t->onComplete) t->onComplete();
     }
