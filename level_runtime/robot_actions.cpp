@@ -16,7 +16,7 @@ using engine::RobotError;
 using Args = std::vector<std::string>;
 
 constexpr std::int64_t kDefaultWaitMs = 10000;
-constexpr std::int64_t kMaxWaitMs = 86'400'000;
+constexpr std::int64_t kMaxWaitMs = engine::RobotScript::kMaxWaitMs;  // as a plain wait
 
 std::optional<std::int64_t> wholeNumber(const std::string& text) {
     std::int64_t v = 0;
@@ -160,7 +160,8 @@ void defineLevelActions(engine::RobotScript& script, engine::Robot& robot) {
         std::size_t valueEnd = a.size();
         std::int64_t ms = kDefaultWaitMs;
         if (const auto given = a.size() >= 5 ? wholeNumber(a.back()) : std::nullopt) {
-            if (*given < 0 || *given > kMaxWaitMs) throw RobotError("from 0 to 86400000 ms");
+            if (*given < 0 || *given > kMaxWaitMs)
+                throw RobotError("from 0 to " + std::to_string(kMaxWaitMs) + " ms");
             ms = *given;
             valueEnd = a.size() - 1;
         }

@@ -55,7 +55,8 @@ RobotScript::RobotScript(Robot& robot) : robot_(robot) {
         expectArgs(a, 2, "wait MS");
         const double ms = number(a[1], "the time");
         // Written so that "nan" fails too (it would not fit a whole number of milliseconds).
-        if (!(ms >= 0 && ms <= 86'400'000)) throw RobotError("from 0 to 86400000 ms");
+        if (!(ms >= 0 && ms <= kMaxWaitMs))
+            throw RobotError("from 0 to " + std::to_string(kMaxWaitMs) + " ms");
         robot_.advance(static_cast<std::int64_t>(ms));
     });
     define("snapshot", [this](const auto& a, std::ostream&) {

@@ -5,6 +5,7 @@
 // stops the run and names the line and the action.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <ostream>
@@ -31,6 +32,9 @@ public:
         std::string error;  // "line 3: tap: no object at 'board.key'"
     };
     Result run(std::string_view script, std::ostream& out);
+
+    // The longest wait a line may ask for: a day of game time.
+    static constexpr std::int64_t kMaxWaitMs = 86'400'000;
 
     // What `print PATH` writes for one object.
     static std::string describe(const DisplayObject& o);
