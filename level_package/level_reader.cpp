@@ -30,9 +30,10 @@ struct Refused {
 class Obj {
 public:
     Obj(const engine::Value& v, std::string path, std::initializer_list<const char*> keys)
+        : Obj(v, std::move(path), std::set<std::string>(keys.begin(), keys.end())) {}
+    Obj(const engine::Value& v, std::string path, const std::set<std::string>& allowed)
         : v_(v), path_(std::move(path)) {
         if (!v.isObject()) refuse(path_, "must be an object");
-        const std::set<std::string> allowed(keys.begin(), keys.end());
         for (const std::string& k : v.keys())
             if (!allowed.count(k)) refuse(at(k), "unknown key");
     }
@@ -382,9 +383,9 @@ LevelUiDesc readLevelUi(const Obj& o, const LevelDescription& l) {
         refuse("levelUi", "missing: a level of format 2 carries the level UI controls");
     }
     if (l.format < 2) refuse("levelUi", "a level of format 1 has none: write \"format\": 2");
-    const Obj u(o.raw("levelUi"), "levelUi",
-                {"menuPanel", "languageButton", "languageCaption", "walkthroughButton", "infoPanel",
-                 "rateButton"});
+    std::set<std::string> keys;
+    for (const ControlKind& k : levelUiControls()) keys.insert(k.key);
+    const Obj u(o.raw("levelUi"), "levelUi", keys);
     if (!u.has("menuPanel"))
         refuse(u.at("menuPanel"),
                "missing: without the menu panel a player cannot leave the level");
