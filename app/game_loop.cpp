@@ -1,6 +1,7 @@
 #include "app/game_loop.h"
 
 #include <chrono>
+#include <utility>
 
 #include "app/tick_pacer.h"
 #include "engine/render/pointer_forwarder.h"
@@ -33,7 +34,6 @@ void runGameLoop(LoopParts parts) {
     TickPacer pacer(nowMs(), engine::Scheduler::kFramesPerSecond);
     LoopCounts uncounted;
     LoopCounts& counts = parts.counts ? *parts.counts : uncounted;
-    bool shownOnce = false;
     parts.lifecycle.playerActive(nowMs());
     while (!events.closed() && !parts.lifecycle.exitRequested()) {
         ++counts.passes;
@@ -43,8 +43,7 @@ void runGameLoop(LoopParts parts) {
         parts.lifecycle.checkIdle(nowMs());
         if (parts.window.drawIfChanged(parts.stage)) {
             ++counts.draws;
-            if (!shownOnce && parts.afterFirstFrame) parts.afterFirstFrame();
-            shownOnce = true;
+            if (auto first = std::exchange(parts.afterFirstFrame, nullptr)) first();
             continue;
         }
         // Nothing new to show: sleep until the next tick unless the player does something.
