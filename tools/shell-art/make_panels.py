@@ -10,8 +10,8 @@ SCREEN = {"width": 800, "height": 480}
 GIFT_OPENING_FRAMES = 153
 GIFT_AMOUNTS = [100, 110, 120, 130, 140, 145, 150]  # the frames of coinNo, in draw-table order
 EARN_PANEL_AT, EARN_PANEL_SIZE = (80, 50), (640, 380)  # the earn-coins panel on the screen
-OFFER_TILE_XS = [118 + k * 145 for k in range(4)]  # its four offers, the gift box first
-GIFT_TILE_AT = (OFFER_TILE_XS[0], 188)
+OFFER_TILE_XS, OFFER_TILE_Y = [118 + k * 145 for k in range(4)], 188  # its four offers
+GIFT_TILE_AT = (OFFER_TILE_XS[0], OFFER_TILE_Y)  # the gift box is the first
 PROMO_CLASSES = ["Symbol4_296", "Symbol4copy2_298", "Symbol4copy3_289", "Symbol4copy4_291",
                  "Symbol4copy5_292", "Symbol4copy7_293", "Symbol4copy_299", "Symbol8copy12_331",
                  "Symbol8copy6_326", "Symbol8copy7_330", "Symbol8copy8_336"]
@@ -20,8 +20,9 @@ FOLLOW_US = [("facebook_btn", "Symbol9copy15_321", "plate_round_night", "icon_fa
              ("twitter_btn", "Symbol10copy17_319", "plate_round_teal", "icon_twitter")]
 
 
-def veil(alpha):
-    return place("rect", dict(SCREEN, color=INK, alpha=alpha), name="dim")
+def veil(alpha, x=0, y=0):
+    """The whole screen dimmed, from a holder whose origin stands at (-x, -y) on it."""
+    return place("rect", dict(SCREEN, color=INK, alpha=alpha), name="dim", x=x, y=y)
 
 
 def centred(symbols, name, picture, w, h):
@@ -176,16 +177,18 @@ def earn_symbols(symbols):
         place("symbol", "ServerUnreachableCaption", name="dtxt1", x=210, y=172),
         place("symbol", "ReconnectButton", name="reconnectBtn", x=280, y=270),
         place("symbol", "CloseButton", name="btnClose", x=578, y=86)]}
-    tiles = OFFER_TILE_XS
     symbols["mcEarnCoinscopy4_147"] = {"children": [
         veil(0.55),
         place("picture", "panel_earn", x=EARN_PANEL_AT[0], y=EARN_PANEL_AT[1]),
         place("symbol", "EarnCoinsCaption", name="dtxt", x=100, y=76),
         place("picture", "coin_plate", x=325, y=128),
         place("text", text("0", 22, 104, 30), name="txtCoins", x=365, y=131),
-        place("symbol", "ShareOffer", name="mcFBShare", x=tiles[1], y=188),
-        place("symbol", "WatchVideoOffer", name="mcWatchVideo", x=tiles[2], y=188),
-        place("symbol", "PromoCodeOffer", name="btnGetPromoCode", x=tiles[3], y=188),
+        place("symbol", "ShareOffer", name="mcFBShare", x=OFFER_TILE_XS[1],
+              y=OFFER_TILE_Y),
+        place("symbol", "WatchVideoOffer", name="mcWatchVideo", x=OFFER_TILE_XS[2],
+              y=OFFER_TILE_Y),
+        place("symbol", "PromoCodeOffer", name="btnGetPromoCode", x=OFFER_TILE_XS[3],
+              y=OFFER_TILE_Y),
         # the box last of the offers: its opening bursts over its neighbours
         place("symbol", "GiftBox", name="mcGiftBox", x=GIFT_TILE_AT[0], y=GIFT_TILE_AT[1]),
         place("symbol", "CloseButton", name="btnClose", x=678, y=36),
@@ -233,7 +236,7 @@ def link_symbols(symbols):
     for n, cls in enumerate(PROMO_CLASSES, 1):
         symbols[cls] = {"children": [place("picture", f"link_game_{n}")]}
     # The popup stands at (200, 140) on the screen; its veil covers the whole screen.
-    popup = [place("rect", dict(SCREEN, color=INK, alpha=0.55), name="dim", x=-200, y=-140),
+    popup = [veil(0.55, x=-200, y=-140),
              place("picture", "panel_social"),
              place("picture", "plate_round_brass", x=174, y=24),
              place("picture", "icon_heart", x=174, y=24)]
