@@ -28,9 +28,10 @@ def share_icon():
 
 def bird_icon():
     # Drawn a little smaller than the other icons: its beak and tail would reach past the plate.
-    return ('<g transform="translate(26,27) scale(0.8) translate(-28,-28)">' + filled_icon("M9,33 Q17,37 24,32 Q16,31 14,25 Q17,26 20,25 Q12,21 12,14 Q20,22 28,23 "
+    bird = filled_icon("M9,33 Q17,37 24,32 Q16,31 14,25 Q17,26 20,25 Q12,21 12,14 Q20,22 28,23 "
                        "Q27,13 36,12 Q40,12 42,15 L47,13 L44,18 L47,18 Q44,21 42,23 "
-                       "Q42,36 31,40 Q19,44 9,33 Z") + '</g>')
+                       "Q42,36 31,40 Q19,44 9,33 Z")
+    return '<g transform="translate(26,27) scale(0.8) translate(-28,-28)">' + bird + '</g>'
 
 
 ICONS = {
