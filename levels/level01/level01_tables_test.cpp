@@ -9,7 +9,7 @@ namespace {
 
 TEST_F(Level01, TheLibraryHoldsEveryScreenInstanceAndScriptTheCodeUses) {
     newGame();
-    EXPECT_TRUE(package.library->scriptFaults().empty());
+    EXPECT_EQ(package.library->scriptFaults(), std::vector<std::string>{});
     for (const level_runtime::ScreenRow& row : board().content().screens)
         EXPECT_NE(board().frameOf(row.label), 0) << row.label;
     EXPECT_EQ(board().frameOf("main"), 22);
