@@ -277,31 +277,221 @@ def wall(fill_top, fill_bottom, floor=True):
     return body, grad("wall", fill_top, fill_bottom)
 
 
-def niche(tint):
-    """A close-up: the inside of a compartment, its shelf at the bottom."""
-    body, defs = wall(tint, NIGHT, floor=False)
-    body += (rect(30, 70, 640, 390, "none", 18, WOOD2, 14) +
-             f'<rect x="40" y="380" width="620" height="70" fill="{WOOD}" stroke="{INK}" stroke-width="3"/>' +
-             f'<path d="M40,380 L660,380" stroke="{PARCH}" stroke-width="2" opacity="0.4"/>')
-    return body, defs
+def room(floor_y=400, wainscot=True):
+    """A close-up of the room itself: its plum wall, wainscot and floorboards, nearer than from the
+    middle of the room."""
+    body = (f'<rect width="700" height="480" fill="url(#wall)"/>' +
+            "".join(f'<path d="M{x},0 L{x},{floor_y}" stroke="{PLUM2}" stroke-width="10" opacity="0.5"/>'
+                    for x in range(60, 700, 120)))
+    if wainscot:
+        body += (rect(-4, floor_y - 110, 708, 110, PLUM2, 0, INK, 3) +
+                 "".join(rect(20 + i * 140, floor_y - 92, 110, 74, "none", 6, PLUM, 3) for i in range(5)) +
+                 rect(-4, floor_y - 116, 708, 10, WOOD, 0, INK, 2))
+    body += (f'<rect y="{floor_y}" width="700" height="{480 - floor_y}" fill="{WOOD2}"/>' +
+             "".join(f'<path d="M{350 + (x - 350) * 0.7},{floor_y} L{350 + (x - 350) * 1.6},480" '
+                     f'stroke="{INK}" stroke-width="2" opacity="0.5"/>' for x in range(-250, 1000, 100)) +
+             f'<path d="M0,{floor_y + (480 - floor_y) * 0.5} L700,{floor_y + (480 - floor_y) * 0.5}" '
+             f'stroke="{INK}" stroke-width="2" opacity="0.3"/>' +
+             rect(-4, floor_y - 6, 708, 12, WOOD, 0, INK, 2))
+    return body, grad("wall", PLUM, PLUM2)
 
 
-TINTS = [PLUM, NIGHT2, "#2F3E2A", "#3B2F4F", "#423022", "#23404A"]
+# Where each compartment stands in the cabinet wall (column, row), as bg_zoom1 draws them.
+CABINET = {5: (0, 0), 6: (1, 0), 7: (2, 0), 10: (3, 0), 11: (4, 0), 13: (5, 0),
+           14: (0, 1), 15: (1, 1), 17: (2, 1), 18: (3, 1), 19: (4, 1), 20: (5, 1),
+           21: (0, 2), 22: (1, 2), 24: (2, 2), 26: (3, 2), 27: (4, 2)}
+
+
+def compartment(k, floor_y=350):
+    """A close-up of one compartment of the cabinet wall: its dark inside in depth, its shelf board,
+    the wooden frame around it and a brass plate marking which compartment of the wall it is."""
+    back = (150, 90, 550, floor_y)
+    x0, y0, x1, y1 = back
+    body = (f'<rect width="700" height="480" fill="{WOOD2}"/>' +
+            path(f"M40,50 L660,50 L{x1},{y0} L{x0},{y0} Z", "#0E1422", INK, 2) +
+            path(f"M40,50 L{x0},{y0} L{x0},{y1} L40,452 Z", "#1A2438", INK, 2) +
+            path(f"M660,50 L{x1},{y0} L{x1},{y1} L660,452 Z", "#1A2438", INK, 2) +
+            f'<rect x="{x0}" y="{y0}" width="{x1 - x0}" height="{y1 - y0}" fill="url(#wall)" stroke="{INK}" stroke-width="2"/>' +
+            "".join(f'<path d="M{x0},{y} L{x1},{y}" stroke="{INK}" stroke-width="2" opacity="0.35"/>'
+                    for y in range(y0 + 40, y1, 44)) +
+            path(f"M40,452 L{x0},{y1} L{x1},{y1} L660,452 Z", WOOD, INK, 3) +
+            "".join(f'<path d="M{x0 + (x1 - x0) * t:.0f},{y1} L{40 + 620 * t:.0f},452" stroke="{WOOD2}" '
+                    f'stroke-width="2" opacity="0.6"/>' for t in (0.25, 0.5, 0.75)) +
+            rect(0, 452, 700, 28, WOOD2, 0, INK, 3) + rect(0, 36, 700, 16, WOOD, 0, INK, 3) +
+            f'<path d="M40,50 L40,452 M660,50 L660,452" stroke="{INK}" stroke-width="3"/>')
+    c, r = CABINET[k]
+    plate = rect(584, 60, 108, 56, BRASS, 6, INK, 2) + "".join(
+        rect(592 + cc * 15.5, 67 + rr * 14.5, 13, 12, INK if (cc, rr) != (c, r) else FLAME, 2, INK, 1)
+        for cc in range(6) for rr in range(3))
+    return body + plate, grad("wall", NIGHT2, NIGHT)
+
+
+def room_backgrounds():
+    """Each close-up of the room, drawn as the piece of furniture or wall it shows."""
+    def put(k, body, defs):
+        svg(f"bg_zoom{k}", 700, 480, body, defs)
+
+    # The tile wall: the tiles set in a plaster surround, the loose tile beside them.
+    body, defs = room()
+    put(2, body + rect(70, 70, 560, 300, "#7A3E64", 10, INK, 3) +
+        "".join(rect(78 + i * 34, 78, 30, 10, PLUM2, 2, INK, 1) for i in range(16)) +
+        rect(430, 100, 190, 260, PLUM2, 8, INK, 2), defs)
+    # Boxes 1 and 2 on the floor, on a rug.
+    body, defs = room(336)
+    rug = (f'<ellipse cx="350" cy="380" rx="260" ry="52" fill="{ROSE}" stroke="{INK}" stroke-width="3"/>'
+           f'<ellipse cx="350" cy="380" rx="220" ry="38" fill="none" stroke="{BRASS}" stroke-width="3" '
+           f'stroke-dasharray="10 8"/>')
+    put(3, body + rug, defs)
+    put(4, body + rug.replace(ROSE, TEAL), defs)
+    # The sampler hangs from a nail; the wall shelf beside it holds the monkey.
+    body, defs = room()
+    put(8, body + path("M350,40 L230,102 M350,40 L470,102", "none", WOOD2, 4) + circle(350, 40, 7, BRASS) +
+        shelf(490, 396, 180), defs)
+    # The coat stand.
+    body, defs = room()
+    put(9, body + coat_stand(350), defs)
+    # The hat shelf on the wall.
+    body, defs = room()
+    put(12, body + shelf(170, 322, 360), defs)
+    # The monkey's bookcase, its middle shelf empty for the monkey.
+    body, defs = room()
+    put(16, body + bookcase(), defs)
+    # The TV on its sideboard, the switch on the wall beside it.
+    body, defs = room()
+    put(23, body + shelf(250, 338, 380) + rect(110, 190, 100, 140, "#7A3E64", 8, INK, 2), defs)
+    # The plum safe standing on the floor.
+    body, defs = room(460)
+    put(25, body + rect(60, 74, 580, 372, "#2A1426", 10, INK, 3) +
+        rect(84, 96, 532, 330, PLUM2, 18, BRASS, 5) + rect(100, 112, 500, 298, PLUM, 12, INK, 2) +
+        "".join(rect(600, y, 18, 40, BRASS, 4, INK, 2) for y in (140, 340)) +
+        circle(560, 390, 10, BRASS2, INK, 2), defs)
+    # The star panel mounted on the wall, its candles on it.
+    body, defs = room(440)
+    put(28, body + rect(70, 72, 560, 378, WOOD2, 14, INK, 3) +
+        "".join(circle(x, y, 6, BRASS, INK, 2) for x in (86, 614) for y in (88, 434)), defs)
+    # The chest of drawers under the panel, its top drawer pulled out.
+    body, defs = room(420)
+    put(29, body + drawer(), defs)
+    # The exit door in its frame, a mat before it.
+    body, defs = room(430)
+    put(30, body + rect(214, 70, 272, 374, WOOD, 8, INK, 3) + rect(228, 84, 244, 352, WOOD2, 4, INK, 2) +
+        path("M190,480 L230,434 L470,434 L510,480 Z", GREEN, INK, 3) +
+        path("M214,454 L486,454", "none", BRASS, 3, 'stroke-dasharray="8 8"'), defs)
+
+
+def main_furniture():
+    """What the room's hot spots stand on, as their close-ups draw it."""
+    return (rect(30, 74, 160, 160, "#7A3E64", 8, INK, 2) +                       # the tile wall
+            path("M260,72 L214,98 M260,72 L306,98", "none", WOOD2, 3) + circle(260, 72, 4, BRASS, INK, 2) +
+            "".join(path(f"M{bx},212 L{bx},232 L{bx + 14 * d},212 Z", WOOD2, INK, 2)  # the hat shelf
+                    for bx, d in ((356, 1), (424, -1))) +
+            shelf(482, 172, 84) +                                                 # the TV shelf
+            rect(560, 102, 130, 116, "#2A1426", 8, INK, 2) +                      # the safe's recess
+            path("M78,390 L98,360 L118,390 M98,360 L98,392", "none", WOOD2, 5) +  # the coat stand's feet
+            f'<ellipse cx="198" cy="386" rx="58" ry="10" fill="{ROSE}" stroke="{INK}" stroke-width="2"/>'
+            f'<ellipse cx="308" cy="386" rx="58" ry="10" fill="{TEAL}" stroke="{INK}" stroke-width="2"/>' +
+            rect(360, 252, 112, 148, WOOD, 6, INK, 2) + rect(368, 260, 96, 132, WOOD2, 3, INK, 1.5) +  # bookcase
+            "".join(rect(372 + i * 12, 266 + (i % 3) * 3, 10, 26 - (i % 3) * 3, c, 2, INK, 1.5)
+                    for i, c in enumerate((TEAL, ROSE, BRASS, GREEN, SKY, PLUM, TEAL))) +
+            rect(368, 292, 96, 6, WOOD, 1, INK, 1.5) +
+            rect(462, 242, 120, 84, WOOD2, 8, INK, 2) +                           # the panel's frame
+            rect(464, 324, 122, 80, WOOD, 6, INK, 2) +                            # the chest of drawers
+            path("M580,400 L594,388 L696,388 L700,400 Z", GREEN, INK, 2))         # the mat at the door
+
+
+def cabinet_backgrounds():
+    floors = {5: 336, 6: 336, 7: 336, 14: 350, 15: 346, 17: 346, 19: 346, 18: 390, 20: 410,
+              21: 350, 22: 392, 24: 350, 26: 360, 27: 350, 10: 392, 11: 392, 13: 392}
+    for k, floor_y in floors.items():
+        body, defs = compartment(k, floor_y)
+        body += {
+            10: hanging_rail(),
+            11: cushion(), 13: cushion(),
+            18: shelf(270, 176, 180, dark=True),
+            22: "".join(circle(x, y, 6, BRASS, INK, 2) for x in (160, 540) for y in (120, 372)),
+            26: "", 20: "",
+        }.get(k, "")
+        svg(f"bg_zoom{k}", 700, 480, body, defs)
+
+
+def shelf(x, y, w, dark=False):
+    """A wall shelf whose top is at y, on two brackets."""
+    board = rect(x, y, w, 16, WOOD if not dark else WOOD2, 3, INK, 3)
+    brackets = "".join(path(f"M{bx},{y + 16} L{bx},{y + 56} L{bx + 28 * d},{y + 16} Z", WOOD2, INK, 2)
+                       for bx, d in ((x + 24, 1), (x + w - 24, -1)))
+    return brackets + board
+
+
+def coat_stand(x):
+    return (rect(x - 8, 80, 16, 320, WOOD, 6, INK, 3) +
+            path(f"M{x},104 C{x - 60},100 {x - 80},120 {x - 84},140 M{x},104 C{x + 60},100 {x + 80},120 "
+                 f"{x + 84},140", "none", INK, 11) +
+            path(f"M{x},104 C{x - 60},100 {x - 80},120 {x - 84},140 M{x},104 C{x + 60},100 {x + 80},120 "
+                 f"{x + 84},140", "none", WOOD, 6) +
+            circle(x, 74, 14, BRASS) +
+            path(f"M{x},380 L{x - 90},420 M{x},380 L{x + 90},420 M{x},380 L{x},424", "none", INK, 13) +
+            path(f"M{x},380 L{x - 90},420 M{x},380 L{x + 90},420 M{x},380 L{x},424", "none", WOOD, 8))
+
+
+def bookcase():
+    books = ""
+    colours = [TEAL, ROSE, BRASS, GREEN, SKY, PLUM]
+    for row, y in enumerate((96, 380)):
+        x = 176
+        for i in range(12):
+            w = 18 + (i * 7 + row * 3) % 12
+            h = 50 - (i * 5 + row) % 16
+            books += rect(x, y + 58 - h, w, h, colours[(i + row) % 6], 3, INK, 2)
+            x += w + 3
+    return (rect(150, 40, 400, 440, WOOD, 10, INK, 3) + rect(166, 56, 368, 424, WOOD2, 4, INK, 2) +
+            rect(166, 150, 368, 12, WOOD, 2, INK, 2) + rect(166, 436, 368, 12, WOOD, 2, INK, 2) + books)
+
+
+def drawer():
+    """The top drawer of the chest pulled out toward the player, seen from above."""
+    return (rect(90, 60, 520, 120, WOOD, 8, INK, 3) + rect(110, 80, 480, 80, WOOD2, 4, INK, 2) +
+            circle(350, 120, 9, BRASS) +
+            path("M140,170 L560,170 L610,350 L90,350 Z", "#2A1A10", INK, 3) +
+            path("M90,350 L610,350 L610,440 L90,440 Z", WOOD, INK, 3) +
+            rect(300, 380, 100, 22, BRASS, 8, INK, 2) +
+            path("M140,170 L90,350 M560,170 L610,350", "none", WOOD2, 10))
+
+
+def hanging_rail():
+    return (rect(150, 150, 400, 12, BRASS, 6, INK, 2) +
+            "".join(rect(x, 90, 10, 64, BRASS2, 3, INK, 2) for x in (170, 520)))
+
+
+def cushion():
+    return (path("M210,392 C210,330 490,330 490,392 Z", PLUM, INK, 3) +
+            path("M230,380 C260,350 440,350 470,380", "none", ROSE, 3, 'stroke-dasharray="8 6"'))
+
+
+def inner_background():
+    """What the player examines lies on the cutting table: a green mat ruled in squares, a tape
+    measure along its edge."""
+    body = (f'<rect width="700" height="480" fill="{WOOD2}"/>' +
+            rect(40, 56, 620, 416, WOOD, 14, INK, 3) + rect(64, 76, 572, 376, "#2F5A3A", 10, INK, 2) +
+            "".join(f'<path d="M{x},76 L{x},452" stroke="{PARCH}" stroke-width="1.5" opacity="0.25"/>'
+                    for x in range(96, 636, 32)) +
+            "".join(f'<path d="M64,{y} L636,{y}" stroke="{PARCH}" stroke-width="1.5" opacity="0.25"/>'
+                    for y in range(108, 452, 32)) +
+            rect(64, 440, 572, 22, BRASS, 3, INK, 2) +
+            "".join(f'<path d="M{x},440 L{x},{448 if (x // 20) % 2 else 454}" stroke="{INK}" stroke-width="2"/>'
+                    for x in range(80, 636, 20)))
+    svg("bg_inner", 700, 480, body)
 
 
 def backgrounds():
-    body, defs = wall(PLUM, PLUM2)
-    svg("bg_main", 700, 480, body + rect(20, 66, 660, 6, WOOD2, 0, INK, 1) +
-        rect(20, 236, 520, 8, WOOD, 2, INK, 2), defs)
+    body, defs = room()
+    svg("bg_main", 700, 480, body + main_furniture(), defs)
     body, defs = wall(NIGHT2, NIGHT)
     svg("bg_zoom1", 700, 480, body + rect(8, 56, 684, 420, WOOD2, 10) +
         "".join(rect(15 + c * 113, 62 + r * 137, 107, 130, NIGHT, 6, INK, 2)
                 for c in range(6) for r in range(3)), defs)
-    for k in range(2, 31):
-        body, defs = niche(TINTS[k % len(TINTS)])
-        svg(f"bg_zoom{k}", 700, 480, body, defs)
-    body, defs = wall(NIGHT, INK, floor=False)
-    svg("bg_inner", 700, 480, body + rect(60, 70, 580, 390, NIGHT2, 24, BRASS2, 4), defs)
+    room_backgrounds()
+    cabinet_backgrounds()
+    inner_background()
     body, defs = wall(PLUM, PLUM2, floor=False)
     svg("bg_start", 800, 480, body.replace('width="700"', 'width="800"') +
         g(mannequin_body(), 330, 90, 2.2) +
@@ -500,15 +690,18 @@ def thumbnails():
     svg("th_coat", 100, 140, rect(46, 10, 8, 124, WOOD2, 2) + g(coat(), 10, 20, 1.25))
     svg("th_hat", 100, 100, rect(4, 70, 92, 10, WOOD, 2) + g(hat(), 18, 16, 1.0))
     svg("th_monkey", 100, 100, rect(4, 70, 92, 20, WOOD, 4) + g(monkey(), 18, 8, 1.0).replace(WOOD, NIGHT))
-    svg("th_switch", 110, 100, rect(2, 2, 70, 60, NIGHT2, 6) + rect(10, 10, 54, 44, INK, 4, BRASS2, 1) +
-        rect(82, 30, 24, 40, PARCH, 4))
+    svg("th_switch", 110, 100, rect(38, 2, 70, 60, NIGHT2, 6) + rect(46, 10, 54, 44, INK, 4, BRASS2, 1) +
+        rect(4, 30, 24, 40, PARCH, 4))
     svg("th_safe", 110, 100, rect(2, 10, 106, 80, NIGHT2, 8, BRASS, 3) +
         "".join(rect(10 + i * 14, 30, 11, 20, NIGHT, 3, BRASS, 1) for i in range(7)))
     svg("th_drawer", 110, 80, rect(2, 2, 106, 70, WOOD, 6) + rect(40, 28, 30, 12, BRASS, 4, INK, 2))
     svg("th_door", 110, 190, rect(2, 2, 106, 186, WOOD2, 6) + rect(10, 10, 90, 176, PLUM, 4) +
         rect(84, 90, 10, 16, BRASS, 2, INK, 1.5))
-    svg("th_item_table", 100, 60, rect(4, 30, 92, 10, WOOD, 2) + rect(14, 40, 8, 20, WOOD2, 1) +
-        rect(78, 40, 8, 20, WOOD2, 1))
+    svg("th_rail", 100, 100, rect(8, 30, 84, 6, BRASS, 3, INK, 2) + rect(14, 10, 5, 22, BRASS2, 2, INK, 1.5) +
+        rect(81, 10, 5, 22, BRASS2, 2, INK, 1.5) + rect(4, 86, 92, 8, WOOD, 2, INK, 2))
+    svg("th_cushion", 100, 100, path("M16,88 C16,62 84,62 84,88 Z", PLUM, INK, 2) +
+        path("M24,82 C36,72 64,72 76,82", "none", ROSE, 2, 'stroke-dasharray="5 4"') +
+        rect(4, 86, 92, 8, WOOD, 2, INK, 2))
     svg("th_box", 100, 100, rect(4, 70, 92, 10, WOOD, 2) + rect(22, 34, 56, 36, ROSE, 6) +
         rect(22, 30, 56, 10, ROSE, 4) + rect(45, 44, 10, 12, BRASS, 2, INK, 1.5))
     svg("th_lock4", 100, 100, lock_thumb(4, 2, 30, 96))
@@ -604,7 +797,7 @@ def screens():
               21: (0, 2), 22: (1, 2), 24: (2, 2), 26: (3, 2), 27: (4, 2)}
     twins = {5: "fvscvsacssc_255", 6: "gvfasvascs_256", 7: "cvsacaxca_257", 14: "cg_245",
              18: "cxf_227", 21: None, 24: "Symbol18_262", 27: "cvxgf_220"}
-    pictured = {10: "th_item_table", 11: "th_item_table", 13: "th_item_table", 15: "th_box",
+    pictured = {10: "th_rail", 11: "th_cushion", 13: "th_cushion", 15: "th_box",
                 17: "th_box", 19: "th_box", 20: "th_machine", 22: "th_poster", 26: "th_slate",
                 21: "th_lock4"}
     for k, (c, r) in layout.items():
@@ -629,14 +822,14 @@ def screens():
     out[ZOOM[4]] += [sym("bzoom3", "ArrowLeft_54", 20, 240), sym("btnzoom2", "ArrowRight_54", 620, 240)]
     out[ZOOM[5]] += [sym("btnzoom6", "ArrowRight_54", 620, 240)]
     out[ZOOM[6]] += [sym("btnzoom5", "ArrowLeft_54", 20, 240)]
-    out[ZOOM[8]] = [pic("sampler", 220, 100), sym("monkey", "bvdvsvsacv_261", 520, 300)]
-    item_at = lambda name, cls: [pic("th_item_table", 250, 260, scale=2), sym(name, cls, 300, 200)]
-    out[ZOOM[9]] = item_at("coat", "hbdbdsbv_151")
-    out[ZOOM[12]] = item_at("hat", "vdvvdv_258")
-    out[ZOOM[10]] = item_at("cloth", "vfsavsavcsa_259")
-    out[ZOOM[11]] = item_at("glove1", "vdsvsdvsa_152")
-    out[ZOOM[13]] = item_at("glove2", "hbsdbdsbd_260")
-    out[ZOOM[29]] = item_at("matchbox", "vgdsvascvs_145")
+    out[ZOOM[8]] = [pic("sampler", 220, 100), sym("monkey", "bvdvsvsacv_261", 500, 246)]
+    # Each pickup on the furniture its background draws for it.
+    out[ZOOM[9]] = [sym("coat", "hbdbdsbv_151", 270, 89)]
+    out[ZOOM[12]] = [sym("hat", "vdvvdv_258", 270, 192)]
+    out[ZOOM[10]] = [sym("cloth", "vfsavsavcsa_259", 270, 130)]
+    out[ZOOM[11]] = [sym("glove1", "vdsvsdvsa_152", 270, 205)]
+    out[ZOOM[13]] = [sym("glove2", "hbsdbdsbd_260", 270, 205)]
+    out[ZOOM[29]] = [sym("matchbox", "vgdsvascvs_145", 270, 175)]
     out[ZOOM[14]] = [sym("lock", "cgcopy2_289", 160, 140)]
     out[ZOOM[15]] = [sym("crownbox", "vxgvf_53", 250, 200)]
     out[ZOOM[16]] = [sym("manim", "dfvxgffg_121", 240, 150), sym("bzoom1", "ArrowLeft_54", 20, 240)]
@@ -854,7 +1047,7 @@ def symbols():
         s[f"Hint{n}_54"] = {"frames": 2, "stops": [1, 2],
                             "children": [pic("btn_hint"), pic(f"hint_card{n}", 60, 0, frames=2)]}
     for name in ("th_sampler", "th_coat", "th_hat", "th_monkey", "th_switch", "th_safe", "th_drawer",
-                 "th_door", "th_item_table", "th_box", "th_lock4", "th_machine", "th_poster",
+                 "th_door", "th_rail", "th_cushion", "th_box", "th_lock4", "th_machine", "th_poster",
                  "th_slate"):
         s[f"Spot_{name}_54"] = button(pic(name))
     for k, (cls, twin) in enumerate((("xcvgx_139", "xcvgxcopy3_275"), ("jrdjrdjhnr_144", "jrdjrdjhnrcopy2_282"),
@@ -870,7 +1063,7 @@ def symbols():
     for cls, kind in (("bvdvsvsacv_261", 14), ("hbdbdsbv_151", 7), ("vdvvdv_258", 9),
                       ("vfsavsavcsa_259", 10), ("vdsvsdvsa_152", 11), ("hbsdbdsbd_260", 12),
                       ("vgdsvascvs_145", 24)):
-        s[cls] = {"children": [pic(f"item{kind}", scale=1.5)]}
+        s[cls] = {"children": [pic(f"item{kind}", scale=2.5)]}
     s["Symbol19copy2_298"] = lock(7, 3)
     s["cg_245"] = lock(5, 2, 13)
     s["cgcopy2_289"] = lock(5, 2, 13)
