@@ -175,10 +175,8 @@ void tilePuzzle(LevelBoard& board) {
             continue;
         }
         tile->setButtonMode(true);
-        tile->addEventListener(engine::events::kClick, "clickFun", [](engine::Event& e) {
-            auto* clicked = e.currentTarget ? e.currentTarget->asClip() : nullptr;
-            LevelBoard* b = clicked ? LevelBoard::of(*clicked) : nullptr;
-            if (b) clickFun(*b, *clicked);
+        tile->onClick("clickFun", [tile] {
+            if (LevelBoard* b = LevelBoard::of(*tile)) clickFun(*b, *tile);
         });
     }
 }
@@ -192,9 +190,8 @@ void switchStep(LevelBoard& board) {
     }
     if (!swt) return;
     swt->setButtonMode(true);
-    swt->addEventListener(engine::events::kClick, "ll", [](engine::Event& e) {
-        LevelBoard* b = e.currentTarget ? LevelBoard::of(*e.currentTarget) : nullptr;
-        if (b) ll(*b);
+    swt->onClick("ll", [swt] {
+        if (LevelBoard* b = LevelBoard::of(*swt)) ll(*b);
     });
 }
 

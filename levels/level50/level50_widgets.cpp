@@ -114,8 +114,7 @@ public:
         addStep(1, [this] {
             for (std::size_t i = 0; i < setup().parts.size(); ++i)
                 if (engine::Clip* dial = part(i))
-                    dial->addEventListener(engine::events::kClick, "traceGates",
-                                           [this](engine::Event&) { traceGates(); });
+                    dial->onClick("traceGates", [this] { traceGates(); });
         });
     }
 
@@ -224,7 +223,7 @@ public:
         addStep(1, [this] {
             stop();
             setButtonMode(true);
-            addEventListener(engine::events::kClick, "ll", [this](engine::Event&) { ll(); });
+            onClick("ll", [this] { ll(); });
         });
         // The coin was freed when it went in: it comes back into the first free slot if its
         // old slot holds something else by now; no coin comes back from an empty machine.
