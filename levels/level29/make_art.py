@@ -427,9 +427,54 @@ def f_shelf():
                       for i in range(7)))
 
 
+# Parts that a close-up shows large and its room small.
+def switch_plate():
+    return (plate(0, 0, 160, 200, NIGHT2, 14) + box(72, 30, 16, 140, INK, 8, 2)
+            + rivets([(18, 18), (142, 18), (18, 182), (142, 182)], 4))
+
+
+def switch_handle():
+    return box(12, 0, 16, 90, BRASS2, 6, 2) + f'<circle cx="20" cy="92" r="16" fill="{BRASS}" stroke="{INK}" stroke-width="3"/>'
+
+
+def slot_well():
+    return (box(0, 0, 120, 120, NIGHT, 12, 3, BRASS)
+            + f'<circle cx="60" cy="60" r="30" fill="none" stroke="{BRASS2}" stroke-width="3" stroke-dasharray="6 6"/>')
+
+
+def shelf_board():
+    return (plate(0, 0, 460, 200, BRASS2, 12) + grain(0, 140, 460, 60, 14) + box(10, 160, 440, 14, BRASS, 4, 2))
+
+
+def shelf_door():
+    return box(0, 0, 440, 140, NIGHT2, 10, 3, BRASS) + emblem("star", 220, 70, 26, BRASS)
+
+
+def pedestal_body():
+    return box(50, 50, 120, 160, PARCH, 6) + box(30, 30, 160, 26, BRASS, 6) + box(30, 196, 160, 22, BRASS, 6)
+
+
 def f_lever():
-    return (plate(40, 20, 120, 120, NIGHT2, 10) + box(92, 40, 16, 80, INK, 8, 2)
-            + '<circle cx="100" cy="50" r="14" fill="#D9A441" stroke="#0B0F1A" stroke-width="3"/>')
+    return g(switch_plate() + g(switch_handle(), 60, 36), 40, 5, 0.75)
+
+
+def f_slot_shelf():
+    """The shelf with three wells, its drop-front still shut."""
+    s = 190 / 460
+    return g(shelf_board() + "".join(g(slot_well(), 30 + i * 145, 20) for i in range(3))
+             + f'<g transform="translate(10,150) scale(1,0.35)">{shelf_door()}</g>', 5, 160 - 200 * s - 20, s)
+
+
+def f_lock_and_pedestal(n):
+    """A twin lock with a pedestal beside it, as their close-up shows them."""
+    w = 100 + len(CODES[n]) * 80
+    s = 132 / w
+    return (g(lock_far(n), 0, 160 - 300 * s, s)
+            + g(pedestal_body() + pic_hole(), 140, 160 - 218 * 0.27, 0.27))
+
+
+def pic_hole():
+    return f'<ellipse cx="110" cy="36" rx="56" ry="24" fill="{INK}" stroke="{BRASS}" stroke-width="4"/>'
 
 
 def f_cupboard():
@@ -474,15 +519,15 @@ FURNITURE = {
     # main1
     "zoom1": f_painting("star"), "zoom2": f_lock(1), "zoom15": f_shelf(), "zoom16": f_lock(4),
     "zoom17": f_lever(), "zoom21": f_pedestal(BRASS), "zoom23": f_lock(6),
-    "zoom24": f_lock(4), "zoom25": f_lock(6),
+    "zoom24": f_lock_and_pedestal(4), "zoom25": f_lock(6),
     # main2
     "zoom3": f_basket(), "zoom5": f_lever(), "zoom6": f_cupboard(), "zoom7": f_bowl(),
-    "zoom8": f_lock(2), "zoom14": f_bed(), "zoom18": f_shelf(), "zoom26": f_shelf(),
+    "zoom8": f_lock(2), "zoom14": f_bed(), "zoom18": f_slot_shelf(), "zoom26": f_slot_shelf(),
     "zoom29": f_lock(2), "zoom31": f_cupboard(),
     # main3
     "zoom10": f_lock(5), "zoom11": f_poster("triangle"), "zoom12": f_lock(3),
-    "zoom13": f_lock(3), "zoom19": f_pedestal(TEAL), "zoom20": f_lock(5), "zoom27": f_pedestal(PARCH),
-    "zoom28": f_shelf(), "zoom30": f_lock(5), "zoom32": f_crate(), "zoom33": f_door(),
+    "zoom13": f_lock_and_pedestal(3), "zoom19": f_pedestal(TEAL), "zoom20": f_lock(5), "zoom27": f_pedestal(PARCH),
+    "zoom28": f_slot_shelf(), "zoom30": f_lock(5), "zoom32": f_crate(), "zoom33": f_door(),
 }
 
 # Close-ups whose furniture is their background; the others show their widget on a panel.
@@ -709,8 +754,8 @@ def widget_pictures():
     for d in range(1, 10):
         svg(f"dial{d}", 64, 100, box(0, 0, 64, 100, NIGHT, 8, 3, BRASS) + digit(d, 14, 16, 68, WHITE, NIGHT2))
     # switches: a lever that swings down
-    svg("switch_plate", 160, 200, plate(0, 0, 160, 200, NIGHT2, 14) + box(72, 30, 16, 140, INK, 8, 2))
-    svg("switch_handle", 40, 110, box(12, 0, 16, 90, BRASS2, 6, 2) + f'<circle cx="20" cy="92" r="16" fill="{BRASS}" stroke="{INK}" stroke-width="3"/>')
+    svg("switch_plate", 160, 200, switch_plate())
+    svg("switch_handle", 40, 110, switch_handle())
     # doors
     svg("door_frame", 180, 300, box(0, 0, 180, 300, BRASS2, 6) + box(14, 14, 152, 286, INK, 2, 2))
     svg("door_panel", 152, 286, box(0, 0, 152, 286, BRASS2, 2) + box(16, 16, 120, 110, BRASS2, 4, 2)
@@ -726,12 +771,12 @@ def widget_pictures():
     svg("cupboard_inside", 260, 260, box(0, 0, 260, 260, INK, 8, 3, BRASS2) + box(10, 180, 240, 10, BRASS2, 2, 2))
     svg("cupboard_door", 130, 260, box(0, 0, 130, 260, BRASS, 6, 3) + box(14, 14, 102, 232, BRASS2, 4, 2)
         + f'<circle cx="110" cy="130" r="8" fill="{INK}"/>')
-    svg("slot_well", 120, 120, box(0, 0, 120, 120, NIGHT, 12, 3, BRASS) + f'<circle cx="60" cy="60" r="30" fill="none" stroke="{BRASS2}" stroke-width="3" stroke-dasharray="6 6"/>')
-    svg("shelf_board", 460, 200, plate(0, 0, 460, 200, BRASS2, 12) + box(10, 160, 440, 14, BRASS, 4, 2))
-    svg("shelf_door", 440, 140, box(0, 0, 440, 140, NIGHT2, 10, 3, BRASS) + emblem("star", 220, 70, 26, BRASS))
+    svg("slot_well", 120, 120, slot_well())
+    svg("shelf_board", 460, 200, shelf_board())
+    svg("shelf_door", 440, 140, shelf_door())
     svg("bed", 400, 140, f'<ellipse cx="200" cy="80" rx="196" ry="56" fill="{PARCH}" stroke="{INK}" stroke-width="3"/>'
         f'<ellipse cx="200" cy="70" rx="150" ry="36" fill="{TEAL}" stroke="{INK}" stroke-width="3"/>')
-    svg("pedestal", 220, 220, box(50, 50, 120, 160, PARCH, 6) + box(30, 30, 160, 26, BRASS, 6) + box(30, 196, 160, 22, BRASS, 6))
+    svg("pedestal", 220, 220, pedestal_body())
     svg("pedestal_hole", 120, 60, f'<ellipse cx="60" cy="30" rx="56" ry="24" fill="{INK}" stroke="{BRASS}" stroke-width="4"/>')
     svg("crate_lid", 300, 60, plate(0, 0, 300, 60, BRASS, 8))
     svg("crate_inside", 260, 120, box(0, 0, 260, 120, INK, 8, 3, BRASS2))
@@ -1173,8 +1218,8 @@ def symbols():
     # Scenes.
     for cls in ("Symbol15copy8_802", "Symbol15copy5_496"):
         s[cls] = pedestal_scene(40, 12, [sym("zoom22", "HatchButton_29", 160, 120, 40)])
-    s["Symbol20copy7_788"] = pedestal_scene(60, 11, [pic("clue5", -40, -200, 60), hit("A1", 50, 6, 120, 60, 1)])
-    s["Symbol20copy10_632"] = pedestal_scene(60, 11, [pic("clue5", -40, -200, 60)])
+    s["Symbol20copy7_788"] = pedestal_scene(60, 11, [pic("clue5", -10, -148, 60, scale=0.8), hit("A1", 50, 6, 120, 60, 1)])
+    s["Symbol20copy10_632"] = pedestal_scene(60, 11, [pic("clue5", -10, -148, 60, scale=0.8)])
     # Locks of the doors, doors, exit and dog.
     s["Symbol43copy12_650"] = key_lock(18, 1)
     s["cszszszszccopy_698"] = key_lock(23, 3)
