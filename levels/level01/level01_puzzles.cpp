@@ -37,9 +37,7 @@ void listenToParts(engine::Container& widget, int count, bool on, bool cursor,
             continue;
         }
         if (cursor) part->setButtonMode(true);
-        part->addEventListener(engine::events::kClick, "clickFun", [clicked](engine::Event& e) {
-            if (auto* p = e.currentTarget ? e.currentTarget->asClip() : nullptr) clicked(*p);
-        });
+        part->onClick("clickFun", [clicked, part] { clicked(*part); });
     }
 }
 
@@ -78,8 +76,7 @@ void PictureBox::shown() {
         if (light) light->setVisible(false);
         if (lightSwitch) {
             lightSwitch->setButtonMode(true);
-            lightSwitch->addEventListener(engine::events::kClick, "switchFun",
-                                          [this](engine::Event&) { switchOn(); });
+            lightSwitch->onClick("switchFun", [this] { switchOn(); });
         }
     }
     setVisibleOf(*this, "magnifierMc", flag("magnifierhit"));
@@ -365,7 +362,7 @@ void FlowerPot::listen(bool on) {
         removeEventListener(engine::events::kClick, "digFun");
         return;
     }
-    addEventListener(engine::events::kClick, "digFun", [this](engine::Event&) { play(); });
+    onClick("digFun", [this] { play(); });
 }
 
 // ---- Lamp cabinet.
@@ -384,8 +381,7 @@ void LampCabinet::shown() {
     }
     if (auto* button = childAs<engine::Container>("butn")) {
         button->setButtonMode(true);
-        button->addEventListener(engine::events::kClick, "clickFun",
-                                 [this](engine::Event&) { pressButton(); });
+        button->onClick("clickFun", [this] { pressButton(); });
     }
 }
 
