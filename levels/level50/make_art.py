@@ -407,11 +407,26 @@ def cabinet_backgrounds():
         body += {
             10: hanging_rail(),
             11: cushion(), 13: cushion(),
-            18: shelf(270, 176, 180, dark=True),
             22: "".join(circle(x, y, 6, BRASS, INK, 2) for x in (160, 540) for y in (120, 372)),
-            26: "", 20: "",
+            # The locks hang on backboards screwed into the compartment.
+            14: mount(160, 140, 360), 18: mount(240, 190, 168) + shelf(270, 176, 180, dark=True), 21: mount(230, 150, 296),
+            24: mount(120, 150, 488), 27: mount(230, 150, 296),
+            # What each small box stands on tells the three compartments apart.
+            15: floor_cloth(TEAL), 17: floor_cloth(BRASS2), 19: floor_cloth(GREEN),
         }.get(k, "")
         svg(f"bg_zoom{k}", 700, 480, body, defs)
+
+
+def mount(x, y, w, h=200):
+    """The backboard behind a lock of x, y, w, h, a screw at each corner."""
+    return (rect(x - 18, y - 18, w + 36, h + 36, WOOD, 8, INK, 3) +
+            "".join(circle(cx, cy, 5, BRASS, INK, 2) for cx in (x - 8, x + w + 8) for cy in (y - 8, y + h + 8)))
+
+
+def floor_cloth(colour):
+    return (f'<ellipse cx="350" cy="356" rx="150" ry="24" fill="{colour}" stroke="{INK}" stroke-width="3"/>'
+            f'<ellipse cx="350" cy="356" rx="124" ry="15" fill="none" stroke="{PARCH}" stroke-width="2" '
+            f'stroke-dasharray="8 6" opacity="0.7"/>')
 
 
 def shelf(x, y, w, dark=False):
@@ -480,6 +495,17 @@ def inner_background():
             "".join(f'<path d="M{x},440 L{x},{448 if (x // 20) % 2 else 454}" stroke="{INK}" stroke-width="2"/>'
                     for x in range(80, 636, 20)))
     svg("bg_inner", 700, 480, body)
+    # The mannequin's corner: a tall mirror, a folding screen and the round podium it stands on.
+    body, defs = room(420)
+    body += (f'<ellipse cx="130" cy="236" rx="70" ry="150" fill="{WOOD}" stroke="{INK}" stroke-width="3"/>'
+             f'<ellipse cx="130" cy="236" rx="56" ry="136" fill="{SKY}" stroke="{INK}" stroke-width="2"/>' +
+             path("M98,150 L150,110 M96,200 L162,148", "none", WHITE, 6, 'opacity="0.6"') +
+             rect(110, 384, 40, 44, WOOD2, 4, INK, 2) +
+             "".join(path(f"M{x},{y0} L{x + 44},{y0 + d} L{x + 44},{428 + d} L{x},428 Z", c, INK, 3)
+                     for x, y0, d, c in ((520, 120, -10, TEAL), (564, 110, 10, ROSE), (608, 120, -10, TEAL))) +
+             f'<ellipse cx="350" cy="440" rx="150" ry="26" fill="{WOOD2}" stroke="{INK}" stroke-width="3"/>'
+             f'<ellipse cx="350" cy="434" rx="150" ry="26" fill="{BRASS2}" stroke="{INK}" stroke-width="3"/>')
+    svg("bg_fitting", 700, 480, body, defs)
 
 
 def backgrounds():
@@ -876,7 +902,8 @@ def board():
     ]
     for k in range(2, 31):
         ch.append(pic(f"bg_zoom{k}", frames=ZOOM[k]))
-    ch.append(pic("bg_inner", frames=[INER[1], INER[4]]))
+    ch.append(pic("bg_fitting", frames=INER[1]))
+    ch.append(pic("bg_inner", frames=[INER[2], INER[4]]))
     for frame, children in sorted(screens().items()):
         for c in children:
             c = dict(c)
