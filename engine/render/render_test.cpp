@@ -283,6 +283,24 @@ TEST(Snapshot, ClipRectsHideWhatLiesOutsideAndNest) {
     expectColor(s, 250, 390, {255, 255, 255});  // below the outer clip
 }
 
+TEST(Snapshot, AnObjectBeingDraggedIsDrawnWholeOutsideItsParentsClip) {
+    const Surface s = draw([](Stage& st) {
+        whiteBackground(st);
+        auto strip = group(100, 150);
+        strip->setClipRect(Rect{0, 0, 100, 60});
+        auto dragged = group(200, 0);  // pulled out of the strip to the right
+        place(*dragged, rect(50, 50, 0xff0000), 0, 0);
+        auto resting = group(320, 0);
+        place(*resting, rect(50, 50, 0x0000ff), 0, 0);
+        strip->addChild(dragged);
+        strip->addChild(resting);
+        st.addChild(strip);
+        st.beginDrag(dragged.get(), false, std::nullopt);
+    });
+    expectColor(s, 325, 175, {255, 0, 0});
+    expectColor(s, 445, 175, {255, 255, 255});  // the strip still clips the rest
+}
+
 TEST(Snapshot, TheStageIsStretchedToFillTheOutputExactly) {
     const auto corners = [](Stage& st) {
         place(st, rect(800, 480, 0xffffff), 0, 0);

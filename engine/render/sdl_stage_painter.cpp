@@ -102,9 +102,10 @@ void StagePainter::finishLoading(Stage& stage) {
     admitDecoded();
     ++draws_;
     next_.clear();
-    collect(
-        stage, stretch_.toWindow(), 1.0,
-        {0, 0, static_cast<int>(stretch_.windowWidth), static_cast<int>(stretch_.windowHeight)});
+    dragged_ = stage.dragTarget();
+    screen_ = {0, 0, static_cast<int>(stretch_.windowWidth),
+               static_cast<int>(stretch_.windowHeight)};
+    collect(stage, stretch_.toWindow(), 1.0, screen_);
     next_.clear();
     pool_.run(pendingRasters_.size(), [&](std::size_t i) { pendingRasters_[i].run(); });
     pendingRasters_.clear();
@@ -132,6 +133,8 @@ const std::vector<SDL_Rect>& StagePainter::draw(Stage& stage, SDL_Surface* targe
     const SDL_Rect screen{0, 0, target->w, target->h};
     next_.clear();
     drawing_ = true;
+    dragged_ = stage.dragTarget();
+    screen_ = screen;
     collect(stage, stretch_.toWindow(), 1.0, screen);
     drawing_ = false;
     turnsBefore_.swap(turnsNow_);
@@ -219,8 +222,11 @@ void StagePainter::paint(SDL_Surface* target, const SDL_Rect& box) const {
 }
 
 void StagePainter::collect(DisplayObject& o, const Matrix& parent, double alpha,
-                           const SDL_Rect& clip) {
+                           const SDL_Rect& parentClip) {
     if (!o.visible()) return;
+    // What a drag moves is drawn whole: the clips of the parents it is dragged out of (an
+    // inventory strip's) do not cut it.
+    const SDL_Rect& clip = &o == dragged_ ? screen_ : parentClip;
     const double a = alpha * std::clamp(o.alpha(), 0.0, 1.0);
     if (a <= 0) return;
     const Matrix m = parent * o.localMatrix();

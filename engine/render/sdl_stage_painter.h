@@ -126,7 +126,9 @@ private:
     // for one that kept its turn, as one that spins would need a new raster every time.
     std::unordered_map<const DisplayObject*, RasterKey> turnsBefore_, turnsNow_;
     bool drawing_ = false;
-    std::set<std::string> reported_;  // pictures whose failure was already traced
+    const DisplayObject* dragged_ = nullptr;  // the stage's drag target while collecting
+    SDL_Rect screen_{0, 0, 0, 0};             // the whole output, for what is dragged
+    std::set<std::string> reported_;          // pictures whose failure was already traced
     std::unique_ptr<PictureDecoder> decoder_;
     std::vector<DrawItem> shown_, next_;
     std::vector<SDL_Rect> boxes_;
