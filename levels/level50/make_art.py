@@ -412,9 +412,12 @@ def cabinet_backgrounds():
             14: mount(160, 140, 360), 18: mount(240, 190, 168) + shelf(270, 176, 180, dark=True), 21: mount(230, 150, 296),
             24: mount(120, 150, 488), 27: mount(230, 150, 296),
             # What each small box stands on tells the three compartments apart.
-            15: floor_cloth(TEAL), 17: floor_cloth(BRASS2), 19: floor_cloth(GREEN),
+            15: floor_cloth(BOX_CLOTHS[15]), 17: floor_cloth(BOX_CLOTHS[17]), 19: floor_cloth(BOX_CLOTHS[19]),
         }.get(k, "")
         svg(f"bg_zoom{k}", 700, 480, body, defs)
+
+
+BOX_CLOTHS = {15: TEAL, 17: BRASS2, 19: GREEN}
 
 
 def mount(x, y, w, h=200):
@@ -728,8 +731,11 @@ def thumbnails():
     svg("th_cushion", 100, 100, path("M16,88 C16,62 84,62 84,88 Z", PLUM, INK, 2) +
         path("M24,82 C36,72 64,72 76,82", "none", ROSE, 2, 'stroke-dasharray="5 4"') +
         rect(4, 86, 92, 8, WOOD, 2, INK, 2))
-    svg("th_box", 100, 100, rect(4, 70, 92, 10, WOOD, 2) + rect(22, 34, 56, 36, ROSE, 6) +
-        rect(22, 30, 56, 10, ROSE, 4) + rect(45, 44, 10, 12, BRASS, 2, INK, 1.5))
+    # Each small box on the cloth its close-up shows under it.
+    for k, colour in BOX_CLOTHS.items():
+        svg(f"th_box{k}", 100, 100, rect(4, 70, 92, 10, WOOD, 2) +
+            f'<ellipse cx="50" cy="71" rx="40" ry="7" fill="{colour}" stroke="{INK}" stroke-width="2"/>' +
+            rect(22, 34, 56, 36, ROSE, 6) + rect(22, 30, 56, 10, ROSE, 4) + rect(45, 44, 10, 12, BRASS, 2, INK, 1.5))
     svg("th_lock4", 100, 100, lock_thumb(4, 2, 30, 96))
     svg("th_machine", 80, 110, g(open(os.path.join(OUT, "pictures", "machine.svg")).read().split("</defs>")[1]
                                   .replace("</svg>", ""), 0, 0, 0.38))
@@ -823,8 +829,8 @@ def screens():
               21: (0, 2), 22: (1, 2), 24: (2, 2), 26: (3, 2), 27: (4, 2)}
     twins = {5: "fvscvsacssc_255", 6: "gvfasvascs_256", 7: "cvsacaxca_257", 14: "cg_245",
              18: "cxf_227", 21: None, 24: "Symbol18_262", 27: "cvxgf_220"}
-    pictured = {10: "th_rail", 11: "th_cushion", 13: "th_cushion", 15: "th_box",
-                17: "th_box", 19: "th_box", 20: "th_machine", 22: "th_poster", 26: "th_slate",
+    pictured = {10: "th_rail", 11: "th_cushion", 13: "th_cushion", 15: "th_box15",
+                17: "th_box17", 19: "th_box19", 20: "th_machine", 22: "th_poster", 26: "th_slate",
                 21: "th_lock4"}
     for k, (c, r) in layout.items():
         x, y = cell(c, r)
@@ -1074,7 +1080,7 @@ def symbols():
         s[f"Hint{n}_54"] = {"frames": 2, "stops": [1, 2],
                             "children": [pic("btn_hint"), pic(f"hint_card{n}", 60, 0, frames=2)]}
     for name in ("th_sampler", "th_coat", "th_hat", "th_monkey", "th_switch", "th_safe", "th_drawer",
-                 "th_door", "th_rail", "th_cushion", "th_box", "th_lock4", "th_machine", "th_poster",
+                 "th_door", "th_rail", "th_cushion", "th_box15", "th_box17", "th_box19", "th_lock4", "th_machine", "th_poster",
                  "th_slate"):
         s[f"Spot_{name}_54"] = button(pic(name))
     for k, (cls, twin) in enumerate((("xcvgx_139", "xcvgxcopy3_275"), ("jrdjrdjhnr_144", "jrdjrdjhnrcopy2_282"),
