@@ -579,7 +579,7 @@ def support(view):
 CLOSE_BASE = {"zoom5": ("floor", 386), "zoom17": ("floor", 384), "zoom7": ("table", 372),
               "zoom14": ("floor", 350), "zoom19": ("floor", 420), "zoom21": ("table", 418),
               "zoom27": ("table", 418), "zoom32": ("floor", 362), "zoom13": ("table", 404),
-              "zoom24": ("shelf", 404)}
+              "zoom24": ("shelf", 404), "zoom31": ("table", 392), "zoom33": ("door", 452)}
 
 
 def room_support(kind, x, y):
@@ -614,6 +614,11 @@ def closeup_wall(room, kind, base):
     body = (f'<rect width="700" height="480" fill="url(#wall)"/>'
             + "".join(f'<rect x="{x}" y="0" width="40" height="480" fill="{WHITE}" opacity="0.04"/>'
                       for x in range(10, 700, 100)))
+    door = ""
+    if kind == "door":  # the exit's lock is set in the door: its wood fills the view
+        door = (shadow(150, -10, 400, 464, 6) + box(150, -10, 400, 464, BRASS2, 6) + grain(150, 0, 400, 450, 30)
+                + box(176, 20, 348, 150, BRASS2, 6, 2) + box(176, 200, 348, 230, BRASS2, 6, 2))
+        kind = "hang"
     if kind == "hang":
         kind, base = "floor", 452
     if kind == "floor":
@@ -630,7 +635,7 @@ def closeup_wall(room, kind, base):
                  + "".join(f'<path d="M{bx},{base + 16} L{bx + 40},{base + 16} L{bx},{base + 70} Z" '
                            f'fill="{BRASS2}" stroke="{INK}" stroke-width="3" stroke-linejoin="round"/>'
                            for bx in (60, 600)))
-    return body, grad("wall", top, bottom)
+    return body + door, grad("wall", top, bottom)
 
 
 def rooms():
@@ -1057,7 +1062,7 @@ WIDGETS = {
     "zoom29": [("lock2b", "Symbol47copy5_395", 100, 90, {})],
     "zoom30": [("lock5c", "Symbol6copy2_387", 140, 90, {})],
     "zoom31": [("food2", "asff_404", 60, 110, {"scale": 0.8}), ("foodscene2", "Symbol22copy2_444", 330, 330, {"scale": 0.7}),
-               ("box", "Symbol4copy21_458", 560, 140, {"scale": 1.2})],
+               ("box", "Symbol4copy21_458", 560, 326, {"scale": 1.2})],
     "zoom32": [("A", "Symbol6copy5_413", 200, 160, {}), ("main3A", "RoomButton3_29", 20, 414, {})],
     "zoom33": [("A", "Symbol43copy13_826", 220, 80, {}), ("main3A", "RoomButton3_29", 20, 414, {})],
     "iner1": [("clue2", "Clue2_29", 200, 150, {})],
