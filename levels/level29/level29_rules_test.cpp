@@ -8,7 +8,7 @@ namespace levels::level29::testing {
 namespace {
 
 // Items straight into the strip, as a flight would bring them.
-void give(Level29& t, std::initializer_list<int> kinds) {
+void giveAll(Level29& t, std::initializer_list<int> kinds) {
     for (const int kind : kinds) t.board().clickFunction(kind, "");
     t.robot.advance(800);
 }
@@ -162,7 +162,7 @@ TEST_F(Level29, TheRightCodeOpensALockOnlyWhileItsGateHolds) {
     for (const LockCase& c : kLocks) {
         SCOPED_TRACE(c.view);
         newGame();
-        if (c.removes) give(*this, {c.removes});
+        if (c.removes) giveAll(*this, {c.removes});
         board().gotoAndStop(c.view);
         enter(c.instance, c.code);
         EXPECT_FALSE(data().puzzlesolved(c.lock));
@@ -254,7 +254,7 @@ TEST_F(Level29, SlotsFillInOrderAndTheWidgetOpensAfterTheThird) {
     for (const SlotCase& c : kSlots) {
         SCOPED_TRACE(c.view);
         newGame();
-        give(*this, {c.kinds[0], c.kinds[1], c.kinds[2]});
+        giveAll(*this, {c.kinds[0], c.kinds[1], c.kinds[2]});
         board().gotoAndStop(c.view);
         for (std::size_t n = 0; n < 3; ++n) {
             drop(c.kinds[n], "A");
@@ -280,7 +280,7 @@ TEST_F(Level29, ASlotWidgetLeftBeforeItsDelayShowsItsRewardOnce) {
     for (const SlotCase& c : kSlots) {
         SCOPED_TRACE(c.view);
         newGame();
-        give(*this, {c.kinds[0], c.kinds[1]});
+        giveAll(*this, {c.kinds[0], c.kinds[1]});
         board().gotoAndStop(c.view);
         drop(c.kinds[0], "A");
         drop(c.kinds[1], "A");
@@ -291,7 +291,7 @@ TEST_F(Level29, ASlotWidgetLeftBeforeItsDelayShowsItsRewardOnce) {
         EXPECT_NE(robot.frame(path("A.a2")), 1);
         EXPECT_EQ(robot.frame(path("A.a3")), 1);
         EXPECT_EQ(robot.frame(path("A")), 1);
-        give(*this, {c.kinds[2]});
+        giveAll(*this, {c.kinds[2]});
         drop(c.kinds[2], "A");
         board().gotoAndStop("main1");
         robot.advance(100);
@@ -311,7 +311,7 @@ TEST_F(Level29, ASlotWidgetLeftBeforeItsDelayShowsItsRewardOnce) {
 
 TEST_F(Level29, ADropIsRefusedAwayFromItsHitClipOrScreen) {
     newGame();
-    give(*this, {1, 18});
+    giveAll(*this, {1, 18});
     board().gotoAndStop("zoom4");
     robot.drag(slotPath(slotOf(1)), path("doorface"));  // the door, not the lock's keyhole
     EXPECT_FALSE(data().i1_Hit);
@@ -369,7 +369,7 @@ TEST_F(Level29, ClosingTheMugTakesItOutOnceKeyFiveIsTaken) {
     for (const bool key5 : {false, true}) {
         SCOPED_TRACE(key5);
         newGame();
-        give(*this, {17, 2});
+        giveAll(*this, {17, 2});
         robot.tap(slotPath(1));
         ASSERT_EQ(screen(), "iner3");
         EXPECT_FALSE(board().slot(1)->visible());
@@ -383,7 +383,7 @@ TEST_F(Level29, ClosingTheMugTakesItOutOnceKeyFiveIsTaken) {
     }
     // A saved game with key 5 taken resumes without the mug.
     newGame();
-    give(*this, {17});
+    giveAll(*this, {17});
     board().setFlag("key5_taken");
     resume();
     EXPECT_EQ(slotOf(17), 0);
@@ -493,7 +493,7 @@ TEST_F(Level29, ADoorLeftWhileOpeningOpensAgainAndThenShowsOpenSilently) {
 
 TEST_F(Level29, HoverShowsTheItemsNameAlsoAfterRemovel) {
     newGame();
-    give(*this, {12});
+    giveAll(*this, {12});
     EXPECT_FALSE(robot.get(path("text_mc")).visible());
     robot.moveTo(robot.centerOf(slotPath(1)));
     EXPECT_TRUE(robot.get(path("text_mc")).visible());
@@ -572,7 +572,7 @@ TEST_F(Level29, AGameResumesAtItsScreenAndRunsItsScriptAgain) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.savedIn);
         newGame();
-        give(*this, {19});
+        giveAll(*this, {19});
         board().gotoAndStop(c.savedIn);
         resume();
         EXPECT_EQ(screen(), c.resumesAt);
@@ -602,7 +602,7 @@ TEST_F(Level29, TheMuteButtonSilencesTheLevelAtOnce) {
 
 TEST_F(Level29, AnItemIsNotExaminedFromInsideAnInnerView) {
     newGame();
-    give(*this, {19, 10});
+    giveAll(*this, {19, 10});
     robot.tap(slotPath(1));
     ASSERT_EQ(screen(), "iner1");
     robot.tap(slotPath(2));  // the book, pressed while the box is examined

@@ -29,7 +29,7 @@ TEST_F(Level50Test, NavigationRowsAliasesAndHotSpots) {
     newGame();
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.from) + " " + c.tapped);
-        go(c.from);
+        show(c.from);
         sound.played.clear();
         tap(c.tapped);
         EXPECT_EQ(screen(), c.to);
@@ -38,7 +38,7 @@ TEST_F(Level50Test, NavigationRowsAliasesAndHotSpots) {
     // A name that only contains "zoom" leads nowhere; one that starts with it but names no
     // screen plays the sound and stays.
     for (const char* name : {"xzoom5", "zoom99"}) {
-        go("main");
+        show("main");
         auto other = std::make_shared<engine::Clip>();
         other->setName(name);
         engine::Event e(engine::events::kClick, other.get());
@@ -55,8 +55,8 @@ TEST_F(Level50Test, TheCrowbarIsHeldByFourBoxesAndGoneAfterTheFifth) {
     give(24, "matchbox");
     for (int box = 1; box <= 5; ++box) {
         SCOPED_TRACE(box);
-        go("zoom" + std::to_string(box + 2));
-        drag(1, "canim");
+        show("zoom" + std::to_string(box + 2));
+        drop(1, "canim");
         EXPECT_TRUE(state().flag("crowbarhit" + std::to_string(box)));
         EXPECT_TRUE(state().inputLocked());
         if (box < 5) {
@@ -75,32 +75,32 @@ TEST_F(Level50Test, TheCrowbarIsHeldByFourBoxesAndGoneAfterTheFifth) {
     }
     EXPECT_EQ(strip(), (std::vector<int>{24, 2, 3, 4, 5, 6}));
     // A box already open refuses the crowbar's drop as any other item.
-    go("zoom3");
+    show("zoom3");
     EXPECT_EQ(frame("canim"), 25);
 }
 
 TEST_F(Level50Test, TheMatchStickLightsTheCandlesInOrderAndComesBackWhenCutShort) {
     newGame();
     for (int n = 1; n <= 6; ++n) board().setFlag("peicehit" + std::to_string(n));
-    go("zoom28");
+    show("zoom28");
     give(25, "firetaken");
-    drag(25, "panim.c3");  // pieces missing: the holders are not ready
+    drop(25, "panim.c3");  // pieces missing: the holders are not ready
     EXPECT_FALSE(state().firehit1);
     board().setFlag("puzzlesolved14");
-    go("main");
-    go("zoom28");
+    show("main");
+    show("zoom28");
     EXPECT_EQ(frame("panim.c5"), 2);
-    drag(25, "panim.c5");  // anywhere on the panel: the first candle
+    drop(25, "panim.c5");  // anywhere on the panel: the first candle
     EXPECT_TRUE(state().firehit1);
     EXPECT_EQ(strip(), (std::vector<int>{-25}));
     robot.advance(100);
-    go("main");  // left while the flame lights
+    show("main");  // left while the flame lights
     EXPECT_EQ(strip(), (std::vector<int>{25}));
-    go("zoom28");
+    show("zoom28");
     EXPECT_EQ(frame("panim.c1.can1"), 15);
     for (int n = 2; n <= 5; ++n) {
         SCOPED_TRACE(n);
-        drag(25, "panim.i1");
+        drop(25, "panim.i1");
         EXPECT_TRUE(state().flag("firehit" + std::to_string(n)));
         robot.advance(600);
     }
@@ -140,11 +140,11 @@ TEST_F(Level50Test, TheCoinComesBackOnEveryReturnWhateverTheStripHolds) {
         shell.ssst = 50;
         newGame();
         for (int k : c.before) give(k, flags.at(k));
-        go("zoom20");
+        show("zoom20");
         if (c.coinGoesIn) {
             give(18, "coin");
             for (int k : c.behind) give(k, flags.at(k));
-            drag(18, "canim");
+            drop(18, "canim");
             EXPECT_TRUE(state().coinhit);
             robot.advance(2000);
             EXPECT_EQ(frame("canim"), 2);
@@ -157,10 +157,10 @@ TEST_F(Level50Test, TheCoinComesBackOnEveryReturnWhateverTheStripHolds) {
         EXPECT_FALSE(save().boolAt("coinhit"));
         EXPECT_EQ(strip(), c.strip);
         // The machine is empty again and takes the coin once more.
-        go("zoom20");
+        show("zoom20");
         EXPECT_EQ(frame("canim"), 1);
         if (c.coinGoesIn) {
-            drag(18, "canim");
+            drop(18, "canim");
             EXPECT_TRUE(state().coinhit);
         }
     }
@@ -168,7 +168,7 @@ TEST_F(Level50Test, TheCoinComesBackOnEveryReturnWhateverTheStripHolds) {
 
 TEST_F(Level50Test, TheReturnControlAnswersNoMoreOnceTheClueBoxIsOpen) {
     newGame();
-    go("zoom20");
+    show("zoom20");
     tap("cluebox");
     EXPECT_TRUE(state().puzzlesolved(9));
     EXPECT_FALSE(state().inputLocked());  // the clue box opens with input on
@@ -210,14 +210,14 @@ TEST_F(Level50Test, TheMannequinFollowsItsFlags) {
         SCOPED_TRACE(c.name);
         newGame();
         for (const std::string& f : c.flags) board().setFlag(f);
-        go("iner1");
+        show("iner1");
         robot.advance(100);
         EXPECT_EQ(frame("manim"), c.frame);
         EXPECT_EQ(clip("manim.man1").currentLabel(), c.coat);
         EXPECT_EQ(clip("manim.man5").currentLabel(), c.gloves);
         if (std::string(c.gloves) == "end") {
-            EXPECT_EQ(robot.get(at("manim.man5.i1")).alpha(), c.glove1);
-            EXPECT_EQ(robot.get(at("manim.man5.i2")).alpha(), c.glove2);
+            EXPECT_EQ(robot.get(path("manim.man5.i1")).alpha(), c.glove1);
+            EXPECT_EQ(robot.get(path("manim.man5.i2")).alpha(), c.glove2);
         }
     }
 }
@@ -226,19 +226,19 @@ TEST_F(Level50Test, PiecesCountInTheOrderPlacedAndClothesWaitForThem) {
     newGame();
     for (auto [kind, flag] : {std::pair{6, "man5"}, {3, "man2"}, {9, "hat"}, {7, "dress"}})
         give(kind, flag);
-    go("iner1");
+    show("iner1");
     robot.advance(100);
-    drag(9, "manim.man3");  // the hat needs two pieces
+    drop(9, "manim.man3");  // the hat needs two pieces
     EXPECT_FALSE(state().hathit);
-    drag(6, "manim");
-    drag(3, "manim");  // one release, one piece: the mannequin moves one frame per piece
+    drop(6, "manim");
+    drop(3, "manim");  // one release, one piece: the mannequin moves one frame per piece
     EXPECT_TRUE(state().manhit1);
     EXPECT_TRUE(state().manhit2);
     EXPECT_FALSE(state().manhit3);
     EXPECT_EQ(frame("manim"), 3);
-    drag(9, "manim.man3");
+    drop(9, "manim.man3");
     EXPECT_TRUE(state().hathit);
-    drag(7, "manim.man1");  // the coat at any time
+    drop(7, "manim.man1");  // the coat at any time
     EXPECT_TRUE(state().dresshit);
     EXPECT_TRUE(strip().empty());
 }
@@ -249,7 +249,7 @@ TEST_F(Level50Test, TheTilesOpenTheDoorAfterItsDelayOnlyWhileTheirScreenShows) {
         shell = level_runtime::testing::RecordingShell();
         shell.ssst = 50;
         newGame();
-        go("zoom2");
+        show("zoom2");
         for (int n = 1; n <= 16; ++n) tapTimes("n" + std::to_string(n), n == 16 ? 2 : 3);
         EXPECT_FALSE(state().puzzlesolved(17));
         tapTimes("n16", 2);  // one past: a tile on its last frame stays there
@@ -259,10 +259,10 @@ TEST_F(Level50Test, TheTilesOpenTheDoorAfterItsDelayOnlyWhileTheirScreenShows) {
         robot.advance(250);
         EXPECT_EQ(frame("door"), 1);
         if (leave) {
-            go("main");
+            show("main");
             robot.advance(400);
             EXPECT_FALSE(state().inputLocked());
-            go("zoom2");
+            show("zoom2");
             EXPECT_EQ(frame("door"), 10);
             EXPECT_EQ(frame("n1"), 4);
         } else {
@@ -317,7 +317,7 @@ TEST_F(Level50Test, TheSixLocks) {
         shell = level_runtime::testing::RecordingShell();
         shell.ssst = 50;
         newGame();
-        go(c.screen);
+        show(c.screen);
         if (!c.gates.empty()) {
             // The right code before the gate opens nothing.
             setDials("lock", c.code);
@@ -325,8 +325,8 @@ TEST_F(Level50Test, TheSixLocks) {
             for (const std::string& g : c.gates) board().setFlag(g);
         }
         for (const auto& [kind, flag] : c.held) give(kind, flag);
-        go("main");
-        go(c.screen);
+        show("main");
+        show(c.screen);
         setDials("lock", c.code);
         EXPECT_TRUE(state().flag(c.solved));
         EXPECT_TRUE(save().boolAt(c.solved));
@@ -338,10 +338,10 @@ TEST_F(Level50Test, TheSixLocks) {
         robot.advance(800);
         EXPECT_EQ(strip(), (std::vector<int>{c.reward}));
         // Shown again, the solved lock stands open and offers nothing more.
-        go("main");
-        go(c.screen);
+        show("main");
+        show(c.screen);
         EXPECT_EQ(clip("lock").currentLabel(), "end");
-        EXPECT_FALSE(robot.get(at("lock.mc")).visible());
+        EXPECT_FALSE(robot.get(path("lock.mc")).visible());
     }
 }
 
@@ -349,22 +349,22 @@ TEST_F(Level50Test, SavesAlongTheChainResumeWithEveryWidgetAsItsFlagsSay) {
     newGame();
     // After the tile door.
     board().setFlag("puzzlesolved17");
-    go("zoom2");
+    show("zoom2");
     tap("door.mc");
     robot.advance(800);
     continueGame();
     EXPECT_EQ(screen(), "zoom2");
     EXPECT_EQ(frame("door"), 10);
-    EXPECT_FALSE(robot.get(at("door.mc")).visible());
+    EXPECT_FALSE(robot.get(path("door.mc")).visible());
     EXPECT_EQ(strip(), (std::vector<int>{1}));
     // Between the crowbar boxes: the first open, its piece still inside.
-    go("zoom3");
-    drag(1, "canim");
+    show("zoom3");
+    drop(1, "canim");
     robot.advance(2000);
     continueGame();
     EXPECT_EQ(screen(), "zoom3");
     EXPECT_EQ(frame("canim"), 25);
-    EXPECT_TRUE(robot.get(at("canim.mc")).visible());
+    EXPECT_TRUE(robot.get(path("canim.mc")).visible());
     EXPECT_EQ(strip(), (std::vector<int>{1}));
     tap("canim.mc");
     robot.advance(800);
@@ -372,7 +372,7 @@ TEST_F(Level50Test, SavesAlongTheChainResumeWithEveryWidgetAsItsFlagsSay) {
     for (const char* f : {"manhit1", "manhit2", "dresshit", "glosehit1"}) board().setFlag(f);
     // After three candles.
     for (const char* f : {"puzzlesolved14", "firehit1", "firehit2", "firehit3"}) board().setFlag(f);
-    go("zoom28");
+    show("zoom28");
     continueGame();
     EXPECT_EQ(screen(), "zoom28");
     EXPECT_EQ(strip(), (std::vector<int>{1, 2}));
@@ -382,12 +382,12 @@ TEST_F(Level50Test, SavesAlongTheChainResumeWithEveryWidgetAsItsFlagsSay) {
         EXPECT_EQ(frame("panim.c" + std::to_string(n) + ".can" + std::to_string(n)),
                   n <= 3 ? 15 : 1);
     }
-    go("iner1");
+    show("iner1");
     robot.advance(100);
     EXPECT_EQ(frame("manim"), 3);
     EXPECT_EQ(clip("manim.man1").currentLabel(), "end1");
-    EXPECT_EQ(robot.get(at("manim.man5.i1")).alpha(), 1);
-    EXPECT_EQ(robot.get(at("manim.man5.i2")).alpha(), 0);
+    EXPECT_EQ(robot.get(path("manim.man5.i1")).alpha(), 1);
+    EXPECT_EQ(robot.get(path("manim.man5.i2")).alpha(), 0);
 }
 
 TEST_F(Level50Test, ADamagedOrHostileRecordStartsTheLevelCleanly) {
@@ -417,7 +417,7 @@ TEST_F(Level50Test, ADamagedOrHostileRecordStartsTheLevelCleanly) {
         shell.ssst = 50;
         shell.slots.set("Game50", c);
         load();
-        if (robot.get(at("continuebtn")).visible())
+        if (robot.get(path("continuebtn")).visible())
             tap("continuebtn");
         else
             tap("playbtn"), tap("backbtn");
@@ -435,10 +435,10 @@ TEST_F(Level50Test, ADamagedOrHostileRecordStartsTheLevelCleanly) {
 
 TEST_F(Level50Test, ALockOpeningDuringAFlightLosesNoItem) {
     newGame();
-    go("zoom27");
+    show("zoom27");
     board().setFlag("puzzlesolved23");
-    go("main");
-    go("zoom27");
+    show("main");
+    show("zoom27");
     setDials("lock", {4, 1, 3, 5});
     robot.advance(250);
     // An item is on its way into the strip when the lock opens and switches input on.
@@ -457,10 +457,10 @@ TEST_F(Level50Test, TheKeyOpensTheExitDoorWhichEndsTheLevel) {
     newGame();
     give(23, "key");
     give(9, "hat");
-    go("zoom30");
-    drag(9, "kanim");  // not the key: nothing happens
+    show("zoom30");
+    drop(9, "kanim");  // not the key: nothing happens
     EXPECT_EQ(frame("kanim"), 1);
-    drag(23, "kanim");
+    drop(23, "kanim");
     EXPECT_TRUE(state().keyhit);
     EXPECT_TRUE(state().inputLocked());
     robot.advance(3000);
@@ -498,7 +498,7 @@ TEST_F(Level50Test, ThePauseOverlayCarriesTheLevelsControls) {
         shell = level_runtime::testing::RecordingShell();
         shell.ssst = 50;
         newGame();
-        go("zoom8");
+        show("zoom8");
         tap("pausebut");
         ASSERT_EQ(frame("pauseMc"), 2);
         tap(c.tapped);
@@ -524,7 +524,7 @@ TEST_F(Level50Test, HoveringASlotNamesItsItemAndScreensNeverDo) {
         EXPECT_EQ(text(), "");
     }
     for (const char* label : {"zoom1", "main", "zoom28", "iner1"}) {
-        go(label);
+        show(label);
         EXPECT_EQ(text(), "") << label;
     }
 }

@@ -31,7 +31,7 @@ TEST_F(Level50Test, EveryScreenIsDrawnInThreeLanguages) {
         tap("backbtn");
         robot.advance(40);
         for (const auto& row : levelContent().screens) {
-            go(row.label);
+            show(row.label);
             robot.advance(100);
             const std::string file = prefix + row.label + ".png";
             robot.snapshot(file);

@@ -21,10 +21,7 @@ public:
               LevelContent content = testLevelContent(), BoardFactory makeBoard = {}) {
         if (root) robot.stage().removeChild(root.get());
         root.reset();
-        services = std::make_shared<LevelServices>();
-        services->scheduler = &robot.scheduler();
-        services->sound = &sound;
-        services->browser = &browser;
+        services = recordingServices(robot.scheduler(), sound, browser);
         services->links = links;
         library = makeTestLevelLibrary(services, std::move(settings), std::move(content),
                                        std::move(makeBoard), extras);

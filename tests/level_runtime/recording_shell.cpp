@@ -78,4 +78,13 @@ int RecordingSound::count(std::string_view name) const {
     return static_cast<int>(std::count(played.begin(), played.end(), name));
 }
 
+std::shared_ptr<LevelServices> recordingServices(engine::Scheduler& scheduler,
+                                                 RecordingSound& sound, engine::Browser& browser) {
+    auto services = std::make_shared<LevelServices>();
+    services->scheduler = &scheduler;
+    services->sound = &sound;
+    services->browser = &browser;
+    return services;
+}
+
 }  // namespace level_runtime::testing

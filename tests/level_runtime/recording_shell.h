@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -58,5 +59,9 @@ public:
     void stopAll() override { ++stops; }
     int count(std::string_view name) const;
 };
+
+// Fresh services for one visit, on the test's clock, recording sound and stand-in browser.
+std::shared_ptr<LevelServices> recordingServices(engine::Scheduler& scheduler,
+                                                 RecordingSound& sound, engine::Browser& browser);
 
 }  // namespace level_runtime::testing
