@@ -680,7 +680,7 @@ def rooms():
 # ---------------------------------------------------------------- start, inst, cong, controls
 def screens():
     body, defs = wall("main1", 800, 480)
-    svg("bg_start", 800, 480, body + g(f_door(), 300, 80, 1.6)
+    svg("bg_start", 800, 480, body + g(f_door(), 240, 80, 1.6)
         + emblem("star", 150, 140, 40) + emblem("moon", 650, 140, 40, TEAL), defs)
     tap = (f'<circle r="16" fill="none" stroke="{TEAL}" stroke-width="4"/>'
            f'<circle r="27" fill="none" stroke="{TEAL}" stroke-width="3" opacity="0.5"/>'
@@ -1075,9 +1075,10 @@ HINT_VIEWS = {1: "zoom19", 2: "zoom2", 3: "zoom7", 4: "zoom8", 5: "zoom12", 6: "
 
 def board():
     ch = [pic("bg_start", frames=START),
-          sym("playbtn", "PlayButton_29", 344, 330, START, scale=1.4),
-          sym("continuebtn", "ContinueButton_29", 424, 330, START, scale=1.4),
-          text("levelNo", 320, 20, 160, 100, START, "29", 84, BRASS),
+          # Play and continue stand on the middle line, the number below the advert banner.
+          sym("playbtn", "PlayButton_29", 363.6, 250, START, scale=1.4),
+          sym("continuebtn", "ContinueButton_29", 363.6, 330, START, scale=1.4),
+          text("levelNo", 320, 70, 160, 100, START, "29", 84, BRASS),
           sym("cursor", "Symbol3copy4_593", 380, 420, START),
           sym("language", "LanguageButton_29", 20, 414, START),
           sym("languageName", "LanguageCaption_29", 80, 424, START),
@@ -1105,11 +1106,12 @@ def board():
     ch += [pic("topbar", frames=PLAY),
            text("timeText", 14, 10, 90, 30, PLAY, "", 22, WHITE, "left"),
            text("txtCoins", 110, 10, 70, 30, PLAY, "", 22, BRASS, "left"),
-           sym("walk", "Walkthrough_29", 470, 0, PLAY, scale=0.9),
-           sym("menu", "MenuPanel_29", 522, 0, PLAY, scale=0.9),
-           sym("btnMute", "Mute_29", 584, 0, PLAY, scale=0.9),
-           sym("pausebut", "PauseButton_29", 636, 0, PLAY, scale=0.9),
            pic("column", 700, 0, PLAY),
+           # The four controls stand right of the advert banner (x 240-560), over the column's top.
+           sym("walk", "Walkthrough_29", 570, 0, PLAY, scale=0.9),
+           sym("menu", "MenuPanel_29", 627, 0, PLAY, scale=0.9),
+           sym("btnMute", "Mute_29", 684, 0, PLAY, scale=0.9),
+           sym("pausebut", "PauseButton_29", 741, 0, PLAY, scale=0.9),
            sym("mcScrollbar", "ScrollBar_29", 703, 60, PLAY),
            sym("mcContent", "McContent_29", 716, 62, PLAY),
            sym("text_mc", "TextLabel_29", 200, 6, PLAY),

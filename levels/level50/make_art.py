@@ -894,9 +894,11 @@ def board():
     play = [GAME, INER[4]]
     ch = [
         pic("bg_start", frames=START),
-        sym("playbtn", "PlayButton_54", 344, 330, START, scale=1.4),
-        sym("continuebtn", "ContinueButton_54", 424, 330, START, scale=1.4),
-        {"name": "levelNo", "x": 320, "y": 16, "frames": START,
+        # The number, play and continue stand on the middle line under the bust, clear of the
+        # advert banner, between the candles.
+        sym("playbtn", "PlayButton_54", 363.6, 300, START, scale=1.4),
+        sym("continuebtn", "ContinueButton_54", 363.6, 378, START, scale=1.4),
+        {"name": "levelNo", "x": 320, "y": 222, "frames": START,
          "text": {"text": "50", "size": 64, "color": BRASS, "align": "center", "bold": True,
                   "width": 160, "height": 80}},
         sym("sharedPopup", "Symbol124copy3_40", 200, 110, START),

@@ -126,8 +126,9 @@ def board():
         {"name": "levelNo", "x": 320, "y": 150, "frames": START,
          "text": {"text": "1", "size": 84, "color": PARCH, "align": "center", "bold": True,
                   "width": 160, "height": 100}},
-        sym("playbtn", "PlayButton_1", 330, 300, START, scale=1.4),
-        sym("continuebtn", "ContinueButton_1", 420, 300, START, scale=1.4),
+        # Play and continue stand on the middle line, continue under play.
+        sym("playbtn", "PlayButton_1", 363.6, 280, START, scale=1.4),
+        sym("continuebtn", "ContinueButton_1", 363.6, 360, START, scale=1.4),
         sym("langbtn", "Symbol13copy4_23", 20, 20, START),
         sym("walkbtn", "Symbol1copy38_152", 20, 90, START),
         sym("infopanel", "Symbol7copy14_131", 20, 160, START),
