@@ -1,5 +1,6 @@
 // Drawing again only where the stage changed must leave exactly the pixels of a fresh drawing.
 #include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -234,6 +235,38 @@ TEST(PictureCache, TurnedPicturesWithoutRoomForRastersLookTheSame) {
     const SurfacePtr whole = blank(1280, 768);
     fresh.draw(scene.stage, whole.get(), true);
     EXPECT_TRUE(samePixels(*shown, *whole));
+}
+
+// A PNG shown far larger than its own pixels is stretched from them each time it is drawn, and
+// must show what one stretch by the platform made and kept would.
+TEST(PictureCache, AFarEnlargedPictureShowsThePlatformsOwnStretch) {
+    Stage stage;
+    stage.addChild(std::make_shared<RectShape>(RectDef{800, 480, 0x336699, 1}));
+    auto picture = std::make_shared<Picture>(pictureDef("stripe.png", 300, 300));
+    picture->setPosition(100, 50);
+    stage.addChild(picture);
+    StagePainter painter(settings());
+    const SurfacePtr shown = blank(1280, 768);
+    painter.draw(stage, shown.get(), true);
+
+    SurfacePtr own(IMG_Load((kTestData / "stripe.png").string().c_str()));
+    ASSERT_TRUE(own);
+    own.reset(SDL_ConvertSurfaceFormat(own.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    const SurfacePtr once = blank(480, 480);
+    ASSERT_EQ(SDL_SoftStretch(own.get(), nullptr, once.get(), nullptr), 0);
+    int differing = 0;
+    for (int y = 0; y < 480; ++y) {
+        const auto* want = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(once->pixels) +
+                                                           y * once->pitch);
+        const auto* got = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(shown->pixels) +
+                                                          (80 + y) * shown->pitch) +
+                          160;
+        for (int x = 0; x < 480; ++x) {
+            const Uint32 expected = (want[x] >> 24) == 0xff ? want[x] : 0xff336699u;
+            if ((got[x] & 0xffffffu) != (expected & 0xffffffu)) ++differing;
+        }
+    }
+    EXPECT_EQ(differing, 0);
 }
 
 TEST(MergeBoxes, OverlappingBoxesAreDrawnOnceAndMostOfTheScreenIsDrawnWhole) {

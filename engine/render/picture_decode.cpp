@@ -11,6 +11,8 @@ namespace engine {
 
 namespace {
 
+constexpr long long kMostEnlargedArea = 4;
+
 bool isSvg(const std::string& file) {
     return file.size() >= 4 && SDL_strcasecmp(file.c_str() + file.size() - 4, ".svg") == 0;
 }
@@ -70,9 +72,11 @@ void decodePicture(PictureJob& job) {
         const int w = pixels(job.local.width, job.scaleX), h = pixels(job.local.height, job.scaleY);
         job.shownWidth = w;
         job.shownHeight = h;
-        const bool enlarged = surface && static_cast<long long>(w) * h >
-                                             static_cast<long long>(surface->w) * surface->h;
-        if (surface && !svg && !enlarged && (surface->w != w || surface->h != h)) {
+        // A copy enlarged more than twice each way would cost over four times the picture's
+        // own pixels: such a picture is stretched from its own pixels each time it is drawn.
+        const bool farEnlarged =
+            surface && static_cast<long long>(w) * h > kMostEnlargedArea * surface->w * surface->h;
+        if (surface && !svg && !farEnlarged && (surface->w != w || surface->h != h)) {
             SurfacePtr scaled = stretched(*surface, w, h);
             job.original = std::move(surface);
             surface = std::move(scaled);

@@ -21,18 +21,19 @@ struct PictureJob {
     // Out: the image (null on failure, with the reason in error), where it stands in the
     // picture's coordinates, and whether it has no transparent pixel.
     SurfacePtr image;
-    SurfacePtr original;  // a PNG's own pixels when scaled down for the display, else null
+    SurfacePtr original;  // a PNG's own pixels when scaled once for the display, else null
     Rect local;
-    // The display size; larger than the image when the image is a PNG's own pixels, drawn
-    // stretched each time rather than kept enlarged (same pixels, a fraction of the memory).
+    // The display size; larger than the image when the image is a PNG's own pixels shown more
+    // than twice as large each way, drawn stretched each time rather than kept enlarged (same
+    // pixels, a fraction of the memory).
     int shownWidth = 0, shownHeight = 0;
     bool opaque = false;  // no transparent pixel is shown
     std::string error;
 };
 
-// SVG is rasterised at the display size; PNG is scaled down to it once (nearest pixel, as a
-// scaled blit would), its own pixels kept for drawing it turned; a PNG shown larger than its
-// own pixels is kept as it is. Safe to run on any thread.
+// SVG is rasterised at the display size; PNG is scaled to it once (nearest pixel, as a scaled
+// blit would), its own pixels kept for drawing it turned, unless it is shown more than twice as
+// large each way: then only its own pixels are kept. Safe to run on any thread.
 void decodePicture(PictureJob& job);
 // Reads a batch of pictures on a few worker threads, from construction until wait().
 class PictureDecoder {

@@ -54,9 +54,9 @@ public:
 
 private:
     struct Image {
-        // ARGB8888 at display size, or a PNG's own pixels shown larger (stretched each time).
+        // ARGB8888 at display size, or a PNG's own pixels shown far larger (stretched each time).
         SurfacePtr surface;
-        SurfacePtr original;  // a PNG's own pixels, when scaled down for the display
+        SurfacePtr original;  // a PNG's own pixels, when scaled once for the display
         int shownWidth = 0, shownHeight = 0;
         SDL_Surface* turnable() const { return original ? original.get() : surface.get(); }
         bool stretched() const {
