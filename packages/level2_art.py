@@ -11,21 +11,14 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tools", "shell-art"))
-from level_kit import board_controls, caption, pic, star_path, sym, text, wav as kit_wav  # noqa: E402
+from captions import LANGUAGES  # noqa: E402
+from level_kit import (BRASS, BRASS2, INK, NIGHT, NIGHT2, PARCH, TEAL, WHITE,  # noqa: E402
+                       board_controls, caption, grad, line as icon_line, pic, plate_round,
+                       star_path, sym, text, wav as kit_wav)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, "level2")
 
-NIGHT, NIGHT2 = "#141B2D", "#26344F"
-BRASS, BRASS2 = "#D9A441", "#9E6B26"
-PARCH = "#EAD9B0"
-TEAL = "#2E9C9A"
-WHITE = "#F4EFE3"
-INK = "#0B0F1A"
-
-LANGUAGES = ["english", "arabic", "danish", "french", "german", "greek", "italian", "japanese",
-             "korean", "malay", "polish", "portuguese", "russian", "spanish", "swedish",
-             "turkish", "vietnamese", "Chinesesimplified", "Chinesetraditional", "dutch"]
 
 CAPTIONS = {
     "saved_game": ["Continue your saved game?", "هل تريد متابعة اللعبة المحفوظة؟",
@@ -63,28 +56,6 @@ def svg(name, w, h, body, defs=""):
     with open(path, "w", encoding="utf-8") as f:
         f.write(f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" '
                 f'viewBox="0 0 {w} {h}">\n<defs>{defs}</defs>\n{body}\n</svg>\n')
-
-
-def grad(gid, top, bottom):
-    return (f'<linearGradient id="{gid}" x1="0%" y1="0%" x2="0%" y2="100%">'
-            f'<stop offset="0%" stop-color="{top}"/><stop offset="100%" stop-color="{bottom}"/>'
-            f'</linearGradient>')
-
-
-def plate_round(fill, r=24, cx=26, cy=26):
-    return (f'<circle cx="{cx}" cy="{cy + 3}" r="{r}" fill="{INK}" opacity="0.5"/>'
-            f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="{fill}" stroke="{INK}" stroke-width="3"/>'
-            f'<circle cx="{cx}" cy="{cy}" r="{r - 4}" fill="none" stroke="{WHITE}" '
-            f'stroke-width="1.5" opacity="0.35"/>'
-            f'<path d="M{cx - r + 4},{cy} A{r - 4},{r - 4} 0 0 1 {cx + r - 4},{cy} Z" '
-            f'fill="{WHITE}" opacity="0.14"/>')
-
-
-def icon_line(d, width=5):
-    return (f'<path d="{d}" fill="none" stroke="{INK}" stroke-width="{width + 3}" '
-            f'stroke-linecap="round" stroke-linejoin="round"/>'
-            f'<path d="{d}" fill="none" stroke="{WHITE}" stroke-width="{width}" '
-            f'stroke-linecap="round" stroke-linejoin="round"/>')
 
 
 def panel(w, h, fill=PARCH):

@@ -11,21 +11,16 @@ import math
 import os
 import shutil
 import struct
+import sys
 import wave
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.normpath(os.path.join(HERE, "..", "..", "assets", "level29"))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "tools", "shell-art"))
+from captions import LANGUAGES  # noqa: E402
+from level_kit import (BRASS, BRASS2, INK, NIGHT, NIGHT2, PARCH, TEAL, WHITE,  # noqa: E402
+                       grad, hit, line, pic, star_path, sym)
 
-NIGHT, NIGHT2 = "#141B2D", "#26344F"
-BRASS, BRASS2 = "#D9A441", "#9E6B26"
-PARCH = "#EAD9B0"
-TEAL = "#2E9C9A"
-WHITE = "#F4EFE3"
-INK = "#0B0F1A"
-
-LANGUAGES = ["english", "arabic", "danish", "french", "german", "greek", "italian", "japanese",
-             "korean", "malay", "polish", "portuguese", "russian", "spanish", "swedish",
-             "turkish", "vietnamese", "Chinesesimplified", "Chinesetraditional", "dutch"]
 
 CAPTIONS = {
     "saved_game": ["Continue your saved game?", "هل تريد متابعة اللعبة المحفوظة؟",
@@ -75,12 +70,6 @@ def svg(name, w, h, body, defs=""):
                 f'viewBox="0 0 {w} {h}">\n<defs>{defs}</defs>\n{body}\n</svg>\n')
 
 
-def grad(gid, top, bottom):
-    return (f'<linearGradient id="{gid}" x1="0%" y1="0%" x2="0%" y2="100%">'
-            f'<stop offset="0%" stop-color="{top}"/><stop offset="100%" stop-color="{bottom}"/>'
-            f'</linearGradient>')
-
-
 def g(body, x=0, y=0, s=1.0):
     return f'<g transform="translate({x:.1f},{y:.1f}) scale({s:.3f})">{body}</g>'
 
@@ -98,22 +87,6 @@ def plate(x, y, w, h, fill, rx=8):
     return (shadow(x, y, w, h, rx) + box(x, y, w, h, fill, rx) +
             f'<rect x="{x + 4}" y="{y + 4}" width="{w - 8}" height="{h / 2 - 4:.1f}" rx="{rx / 2}" '
             f'fill="{WHITE}" opacity="0.14"/>')
-
-
-def line(d, width=5, color=WHITE):
-    return (f'<path d="{d}" fill="none" stroke="{INK}" stroke-width="{width + 3}" '
-            f'stroke-linecap="round" stroke-linejoin="round"/>'
-            f'<path d="{d}" fill="none" stroke="{color}" stroke-width="{width}" '
-            f'stroke-linecap="round" stroke-linejoin="round"/>')
-
-
-def star_path(cx, cy, r_out, r_in, points=5):
-    pts = []
-    for i in range(points * 2):
-        r = r_out if i % 2 == 0 else r_in
-        a = -math.pi / 2 + i * math.pi / points
-        pts.append(f"{cx + r * math.cos(a):.1f},{cy + r * math.sin(a):.1f}")
-    return "M" + " L".join(pts) + " Z"
 
 
 def emblem(kind, cx, cy, s, fill=BRASS):
@@ -829,29 +802,6 @@ SOUNDS = {
 
 
 # ---------------------------------------------------------------- symbols
-def pic(name, x=0, y=0, frames=None, **extra):
-    p = {"picture": name, "x": x, "y": y}
-    if frames is not None:
-        p["frames"] = frames
-    p.update(extra)
-    return p
-
-
-def sym(name, symbol, x=0, y=0, frames=None, **extra):
-    p = {"name": name, "symbol": symbol, "x": x, "y": y}
-    if frames is not None:
-        p["frames"] = frames
-    p.update(extra)
-    return p
-
-
-def hit(name, x, y, w, h, frames=None):
-    p = {"name": name, "x": x, "y": y, "rect": {"width": w, "height": h, "alpha": 0}}
-    if frames is not None:
-        p["frames"] = frames
-    return p
-
-
 def text(name, x, y, w, h, frames, value="", size=20, color=WHITE, align="center", bold=True):
     return {"name": name, "x": x, "y": y, "frames": frames,
             "text": {"text": value, "size": size, "color": color, "align": align, "bold": bold,

@@ -17,14 +17,10 @@ ROOT = os.path.dirname(os.path.dirname(HERE))
 OUT = os.path.join(ROOT, "assets", "level50")
 sys.path.insert(0, os.path.join(ROOT, "tools", "shell-art"))
 from captions import CAPTIONS as SHELL_CAPTIONS, ENDONYMS, LANGUAGES  # noqa: E402
-from level_kit import board_controls, caption, pic, star_path, sym, text, wav as kit_wav  # noqa: E402
+from level_kit import (BRASS, BRASS2, INK, NIGHT, NIGHT2, PARCH, TEAL, WHITE,  # noqa: E402
+                       board_controls, caption, circle, grad, line as icon_line, pic, rect,
+                       star_path, sym, text, wav as kit_wav)
 
-NIGHT, NIGHT2 = "#141B2D", "#26344F"
-BRASS, BRASS2 = "#D9A441", "#9E6B26"
-PARCH = "#EAD9B0"
-TEAL = "#2E9C9A"
-WHITE = "#F4EFE3"
-INK = "#0B0F1A"
 PLUM, PLUM2 = "#5B2A4A", "#3A1B33"
 ROSE = "#C8566B"
 WOOD, WOOD2 = "#8A5A32", "#5E3B20"
@@ -71,22 +67,6 @@ def svg(name, w, h, body, defs=""):
                 f'viewBox="0 0 {w} {h}">\n<defs>{defs}</defs>\n{body}\n</svg>\n')
 
 
-def grad(gid, top, bottom, horizontal=False):
-    x2, y2 = ("100%", "0%") if horizontal else ("0%", "100%")
-    return (f'<linearGradient id="{gid}" x1="0%" y1="0%" x2="{x2}" y2="{y2}">'
-            f'<stop offset="0%" stop-color="{top}"/><stop offset="100%" stop-color="{bottom}"/>'
-            f'</linearGradient>')
-
-
-def rect(x, y, w, h, fill, rx=0, stroke=INK, sw=3, extra=""):
-    return (f'<rect x="{x}" y="{y}" width="{w}" height="{h}" rx="{rx}" fill="{fill}" '
-            f'stroke="{stroke}" stroke-width="{sw}" {extra}/>')
-
-
-def circle(cx, cy, r, fill, stroke=INK, sw=3, extra=""):
-    return f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="{fill}" stroke="{stroke}" stroke-width="{sw}" {extra}/>'
-
-
 def path(d, fill, stroke=INK, sw=3, extra=""):
     return (f'<path d="{d}" fill="{fill}" stroke="{stroke}" stroke-width="{sw}" '
             f'stroke-linejoin="round" stroke-linecap="round" {extra}/>')
@@ -98,13 +78,6 @@ def shadow(x, y, w, h, rx=8):
 
 def g(body, x=0, y=0, s=1.0):
     return f'<g transform="translate({x},{y}) scale({s})">{body}</g>'
-
-
-def icon_line(d, width=5, color=WHITE):
-    return (f'<path d="{d}" fill="none" stroke="{INK}" stroke-width="{width + 3}" '
-            f'stroke-linecap="round" stroke-linejoin="round"/>'
-            f'<path d="{d}" fill="none" stroke="{color}" stroke-width="{width}" '
-            f'stroke-linecap="round" stroke-linejoin="round"/>')
 
 
 # ---- Digits drawn as seven segments: the codes are drawn, never written.

@@ -3,14 +3,13 @@ palette is the shell's, with the tower's stone, wood, leaf and flame added."""
 import math
 import os
 import struct
+import sys
 import wave
 
-NIGHT, NIGHT2 = "#141B2D", "#26344F"
-BRASS, BRASS2 = "#D9A441", "#9E6B26"
-PARCH = "#EAD9B0"
-TEAL = "#2E9C9A"
-WHITE = "#F4EFE3"
-INK = "#0B0F1A"
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "shell-art"))
+from level_kit import (BRASS, BRASS2, INK, NIGHT, NIGHT2, PARCH, TEAL, WHITE,  # noqa: E402,F401
+                       circle, grad, hit, line, pic, plate_round, rect, star_path)
+
 STONE, STONE2, STONE3 = "#6B7487", "#4A5266", "#343B4D"
 WOOD, WOOD2 = "#8A5A32", "#5E3B20"
 LEAF, LEAF2 = "#5C9A4E", "#3B6B36"
@@ -66,22 +65,6 @@ class Art:
             w.writeframes(bytes(frames))
 
 
-def grad(gid, top, bottom):
-    return (f'<linearGradient id="{gid}" x1="0%" y1="0%" x2="0%" y2="100%">'
-            f'<stop offset="0%" stop-color="{top}"/><stop offset="100%" stop-color="{bottom}"/>'
-            f'</linearGradient>')
-
-
-def rect(x, y, w, h, fill, rx=0, stroke=INK, sw=3, extra=""):
-    s = f' stroke="{stroke}" stroke-width="{sw}"' if stroke else ""
-    return f'<rect x="{x}" y="{y}" width="{w}" height="{h}" rx="{rx}" fill="{fill}"{s} {extra}/>'
-
-
-def circle(cx, cy, r, fill, stroke=INK, sw=3, extra=""):
-    s = f' stroke="{stroke}" stroke-width="{sw}"' if stroke else ""
-    return f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="{fill}"{s} {extra}/>'
-
-
 def path(d, fill, stroke=INK, sw=3, extra=""):
     s = f' stroke="{stroke}" stroke-width="{sw}" stroke-linejoin="round"' if stroke else ""
     return f'<path d="{d}" fill="{fill}"{s} {extra}/>'
@@ -91,37 +74,12 @@ def shadow(x, y, w, h, rx=8):
     return f'<rect x="{x + 3}" y="{y + 5}" width="{w}" height="{h}" rx="{rx}" fill="{INK}" opacity="0.45"/>'
 
 
-def line(d, width=5, colour=WHITE):
-    return (f'<path d="{d}" fill="none" stroke="{INK}" stroke-width="{width + 3}" '
-            f'stroke-linecap="round" stroke-linejoin="round"/>'
-            f'<path d="{d}" fill="none" stroke="{colour}" stroke-width="{width}" '
-            f'stroke-linecap="round" stroke-linejoin="round"/>')
-
-
-def plate_round(fill, r=24, cx=26, cy=26):
-    return (f'<circle cx="{cx}" cy="{cy + 3}" r="{r}" fill="{INK}" opacity="0.5"/>'
-            f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="{fill}" stroke="{INK}" stroke-width="3"/>'
-            f'<circle cx="{cx}" cy="{cy}" r="{r - 4}" fill="none" stroke="{WHITE}" '
-            f'stroke-width="1.5" opacity="0.35"/>'
-            f'<path d="M{cx - r + 4},{cy} A{r - 4},{r - 4} 0 0 1 {cx + r - 4},{cy} Z" '
-            f'fill="{WHITE}" opacity="0.14"/>')
-
-
 def panel(w, h, fill=PARCH):
     studs = "".join(circle(x, y, 5, BRASS, sw=2)
                     for x, y in ((12, 12), (w - 12, 12), (12, h - 12), (w - 12, h - 12)))
     return (f'<rect x="4" y="8" width="{w - 8}" height="{h - 10}" rx="14" fill="{INK}" opacity="0.5"/>'
             + rect(3, 3, w - 6, h - 10, BRASS, 14)
             + rect(13, 13, w - 26, h - 30, fill, 8, sw=2) + studs)
-
-
-def star_path(cx, cy, r_out, r_in, points=5):
-    pts = []
-    for i in range(points * 2):
-        r = r_out if i % 2 == 0 else r_in
-        a = -math.pi / 2 + i * math.pi / points
-        pts.append(f"{cx + r * math.cos(a):.1f},{cy + r * math.sin(a):.1f}")
-    return "M" + " L".join(pts) + " Z"
 
 
 def stones(w, h, y0=0, step=40, fill=STONE2, colour=STONE3):
@@ -158,14 +116,6 @@ def pips(cx, cy, count, r=4, colour=INK, spacing=11):
 
 
 # ---- Placements.
-def pic(name, x=0, y=0, frames=None, **extra):
-    p = {"picture": name, "x": x, "y": y}
-    if frames is not None:
-        p["frames"] = frames
-    p.update(extra)
-    return p
-
-
 def sym(name, symbol, x=0, y=0, frames=None, **extra):
     p = {"symbol": symbol, "x": x, "y": y}
     if name:
@@ -184,9 +134,3 @@ def text(name, x, y, w, h, frames=None, size=20, color=WHITE, align="center", bo
         t["frames"] = frames
     return t
 
-
-def hit(name, x, y, w, h, frames=None):
-    r = {"name": name, "x": x, "y": y, "rect": {"width": w, "height": h, "alpha": 0}}
-    if frames is not None:
-        r["frames"] = frames
-    return r

@@ -10,6 +10,7 @@ from art_screens import SPOTS
 # The twenty languages, their own names and "continue" are the shell's; the rest is the level's.
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "shell-art"))
 from captions import LANGUAGES, ENDONYMS, CAPTIONS as SHELL_CAPTIONS  # noqa: E402
+from level_kit import caption  # noqa: E402,F401
 
 CAPTIONS = {
     "saved_game": ["Do you want to go on with the saved game?", "هل تريد مواصلة اللعبة المحفوظة؟",
@@ -51,14 +52,6 @@ def frame_of(label):
 
 def button(picture, scale=1.0):
     return {"button": True, "children": [pic(picture, scale=scale)]}
-
-
-def caption(row, plate, w, h, size, color):
-    c = {"caption": {"table": "captions", "row": row, "x": 0, "y": 8 if plate else 0,
-                     "text": {"size": size, "color": color, "align": "center", "bold": True,
-                              "width": w, "height": h, "wrap": not plate}}}
-    c["children"] = [pic(plate)] if plate else []
-    return c
 
 
 def item_symbol(kind, scale=1.0):

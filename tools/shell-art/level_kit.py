@@ -1,12 +1,51 @@
-"""The building blocks of the levels' art generators: placements of pictures, symbols and text
-fields, caption symbols, the star shape and the sounds. Shared by packages/level2_art.py and the
-generators in levels/."""
+"""The building blocks of the levels' art generators: the shell's palette, SVG shapes, placements
+of pictures, symbols and text fields, caption symbols, the star shape and the sounds. Shared by
+packages/level2_art.py, tools/level01-art and the generators in levels/."""
 import math
 import os
 import struct
 import wave
 
+NIGHT, NIGHT2 = "#141B2D", "#26344F"
+BRASS, BRASS2 = "#D9A441", "#9E6B26"
+PARCH = "#EAD9B0"
+TEAL = "#2E9C9A"
 WHITE = "#F4EFE3"
+INK = "#0B0F1A"
+
+
+def grad(gid, top, bottom, horizontal=False):
+    x2, y2 = ("100%", "0%") if horizontal else ("0%", "100%")
+    return (f'<linearGradient id="{gid}" x1="0%" y1="0%" x2="{x2}" y2="{y2}">'
+            f'<stop offset="0%" stop-color="{top}"/><stop offset="100%" stop-color="{bottom}"/>'
+            f'</linearGradient>')
+
+
+def rect(x, y, w, h, fill, rx=0, stroke=INK, sw=3, extra=""):
+    s = f' stroke="{stroke}" stroke-width="{sw}"' if stroke else ""
+    return f'<rect x="{x}" y="{y}" width="{w}" height="{h}" rx="{rx}" fill="{fill}"{s} {extra}/>'
+
+
+def circle(cx, cy, r, fill, stroke=INK, sw=3, extra=""):
+    s = f' stroke="{stroke}" stroke-width="{sw}"' if stroke else ""
+    return f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="{fill}"{s} {extra}/>'
+
+
+def line(d, width=5, color=WHITE):
+    """A stroke of the given colour with an ink outline, the way the shell draws its icons."""
+    return (f'<path d="{d}" fill="none" stroke="{INK}" stroke-width="{width + 3}" '
+            f'stroke-linecap="round" stroke-linejoin="round"/>'
+            f'<path d="{d}" fill="none" stroke="{color}" stroke-width="{width}" '
+            f'stroke-linecap="round" stroke-linejoin="round"/>')
+
+
+def plate_round(fill, r=24, cx=26, cy=26):
+    return (f'<circle cx="{cx}" cy="{cy + 3}" r="{r}" fill="{INK}" opacity="0.5"/>'
+            f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="{fill}" stroke="{INK}" stroke-width="3"/>'
+            f'<circle cx="{cx}" cy="{cy}" r="{r - 4}" fill="none" stroke="{WHITE}" '
+            f'stroke-width="1.5" opacity="0.35"/>'
+            f'<path d="M{cx - r + 4},{cy} A{r - 4},{r - 4} 0 0 1 {cx + r - 4},{cy} Z" '
+            f'fill="{WHITE}" opacity="0.14"/>')
 
 
 def star_path(cx, cy, r_out, r_in, points=5, turn=0.0):
@@ -48,6 +87,13 @@ def sym(name, symbol, x=0, y=0, frames=None, **extra):
     if frames is not None:
         p["frames"] = frames
     p.update(extra)
+    return p
+
+
+def hit(name, x, y, w, h, frames=None):
+    p = {"name": name, "x": x, "y": y, "rect": {"width": w, "height": h, "alpha": 0}}
+    if frames is not None:
+        p["frames"] = frames
     return p
 
 
