@@ -14,7 +14,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from captions import LANGUAGES  # noqa: E402
 from level_kit import (BRASS, BRASS2, INK, NIGHT, NIGHT2, PARCH, TEAL, WHITE,  # noqa: E402
                        board_controls, caption, grad, line as icon_line, pic, plate_round,
-                       star_path, sym, text, wav as kit_wav)
+                       star_path, sym, text, wav as kit_wav, write_svg)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, "level2")
@@ -52,10 +52,7 @@ pictures = {}
 
 def svg(name, w, h, body, defs=""):
     pictures[name] = (w, h)
-    path = os.path.join(OUT, "pictures", name + ".svg")
-    with open(path, "w", encoding="utf-8") as f:
-        f.write(f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" '
-                f'viewBox="0 0 {w} {h}">\n<defs>{defs}</defs>\n{body}\n</svg>\n')
+    write_svg(os.path.join(OUT, "pictures"), name, w, h, body, defs)
 
 
 def panel(w, h, fill=PARCH):

@@ -10,16 +10,14 @@ import json
 import math
 import os
 import shutil
-import struct
 import sys
-import wave
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.normpath(os.path.join(HERE, "..", "..", "assets", "level29"))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "tools", "shell-art"))
 from captions import LANGUAGES  # noqa: E402
 from level_kit import (BRASS, BRASS2, INK, NIGHT, NIGHT2, PARCH, TEAL, WHITE,  # noqa: E402
-                       grad, hit, line, pic, star_path, sym)
+                       grad, hit, line, pic, star_path, sym, wav as kit_wav, write_svg)
 
 
 CAPTIONS = {
@@ -65,9 +63,7 @@ pictures = {}
 # ---------------------------------------------------------------- drawing helpers
 def svg(name, w, h, body, defs=""):
     pictures[name] = (w, h)
-    with open(os.path.join(OUT, "pictures", name + ".svg"), "w", encoding="utf-8") as f:
-        f.write(f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" '
-                f'viewBox="0 0 {w} {h}">\n<defs>{defs}</defs>\n{body}\n</svg>\n')
+    write_svg(os.path.join(OUT, "pictures"), name, w, h, body, defs)
 
 
 def g(body, x=0, y=0, s=1.0):
@@ -774,24 +770,7 @@ def widget_pictures():
 
 # ---------------------------------------------------------------- sounds
 def wav(name, notes, length=0.12, noise=False):
-    rate = 22050
-    frames = bytearray()
-    seed = 1
-    for freq in notes:
-        n = int(rate * length)
-        for i in range(n):
-            env = min(1.0, i / 200) * (1 - i / n)
-            if noise:
-                seed = (seed * 1103515245 + 12345) & 0x7FFFFFFF
-                v = (seed / 0x7FFFFFFF * 2 - 1) * 0.5 + 0.5 * math.sin(2 * math.pi * freq * i / rate)
-            else:
-                v = math.sin(2 * math.pi * freq * i / rate)
-            frames += struct.pack("<h", int(9000 * env * v))
-    with wave.open(os.path.join(OUT, "sounds", name + ".wav"), "wb") as w:
-        w.setnchannels(1)
-        w.setsampwidth(2)
-        w.setframerate(rate)
-        w.writeframes(bytes(frames))
+    kit_wav(os.path.join(OUT, "sounds"), name, notes, length, 0.5 if noise else 0.0)
 
 
 SOUNDS = {

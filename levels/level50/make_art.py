@@ -19,7 +19,7 @@ sys.path.insert(0, os.path.join(ROOT, "tools", "shell-art"))
 from captions import CAPTIONS as SHELL_CAPTIONS, ENDONYMS, LANGUAGES  # noqa: E402
 from level_kit import (BRASS, BRASS2, INK, NIGHT, NIGHT2, PARCH, TEAL, WHITE,  # noqa: E402
                        board_controls, caption, circle, grad, line as icon_line, pic, rect,
-                       star_path, sym, text, wav as kit_wav)
+                       star_path, sym, text, wav as kit_wav, write_svg)
 
 PLUM, PLUM2 = "#5B2A4A", "#3A1B33"
 ROSE = "#C8566B"
@@ -62,9 +62,7 @@ pictures = {}
 
 def svg(name, w, h, body, defs=""):
     pictures[name] = (w, h)
-    with open(os.path.join(OUT, "pictures", name + ".svg"), "w", encoding="utf-8") as f:
-        f.write(f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" '
-                f'viewBox="0 0 {w} {h}">\n<defs>{defs}</defs>\n{body}\n</svg>\n')
+    write_svg(os.path.join(OUT, "pictures"), name, w, h, body, defs)
 
 
 def path(d, fill, stroke=INK, sw=3, extra=""):

@@ -1,5 +1,7 @@
 """Level 1's 35 item pictures, drawn at 64 x 64: the slot's frame K and the flying clip's
 frame K show item kind K."""
+import math
+
 from art_kit import *
 
 

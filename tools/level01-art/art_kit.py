@@ -1,14 +1,12 @@
 """The drawing kit of level 1's art: palette, SVG writing, plates, panels and placements. The
 palette is the shell's, with the tower's stone, wood, leaf and flame added."""
-import math
 import os
-import struct
 import sys
-import wave
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "shell-art"))
 from level_kit import (BRASS, BRASS2, INK, NIGHT, NIGHT2, PARCH, TEAL, WHITE,  # noqa: E402,F401
-                       circle, grad, hit, line, pic, plate_round, rect, star_path)
+                       circle, grad, hit, line, pic, plate_round, rect, star_path,
+                       wav as kit_wav, write_svg)
 
 STONE, STONE2, STONE3 = "#6B7487", "#4A5266", "#343B4D"
 WOOD, WOOD2 = "#8A5A32", "#5E3B20"
@@ -33,9 +31,7 @@ class Art:
     def svg(self, name, w, h, body, defs=""):
         self.pictures[name] = (w, h)
         self.bodies[name] = (w, h, body, defs)
-        with open(os.path.join(self.out, "pictures", name + ".svg"), "w", encoding="utf-8") as f:
-            f.write(f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" '
-                    f'viewBox="0 0 {w} {h}">\n<defs>{defs}</defs>\n{body}\n</svg>\n')
+        write_svg(os.path.join(self.out, "pictures"), name, w, h, body, defs)
         return name
 
     def scaled(self, name, source, scale, extra=""):
@@ -45,24 +41,7 @@ class Art:
                         f'<g transform="translate(1,1) scale({scale})">{body}</g>{extra}', defs)
 
     def wav(self, name, notes, length=0.12, noise=False):
-        rate = 22050
-        frames = bytearray()
-        seed = 12345
-        for freq in notes:
-            count = int(rate * length)
-            for i in range(count):
-                env = min(1.0, i / 200) * (1 - i / count)
-                if noise:
-                    seed = (seed * 1103515245 + 12345) & 0x7FFFFFFF
-                    v = (seed / 0x7FFFFFFF * 2 - 1) * 0.6 + 0.4 * math.sin(2 * math.pi * freq * i / rate)
-                else:
-                    v = math.sin(2 * math.pi * freq * i / rate)
-                frames += struct.pack("<h", int(9000 * env * v))
-        with wave.open(os.path.join(self.out, "sounds", name + ".wav"), "wb") as w:
-            w.setnchannels(1)
-            w.setsampwidth(2)
-            w.setframerate(rate)
-            w.writeframes(bytes(frames))
+        kit_wav(os.path.join(self.out, "sounds"), name, notes, length, 0.6 if noise else 0.0, seed=12345)
 
 
 def path(d, fill, stroke=INK, sw=3, extra=""):

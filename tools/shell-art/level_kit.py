@@ -57,8 +57,15 @@ def star_path(cx, cy, r_out, r_in, points=5, turn=0.0):
     return "M" + " L".join(pts) + " Z"
 
 
-def wav(folder, name, notes, length=0.12):
-    """A short tone per note, fading out: the levels' own sounds."""
+def write_svg(folder, name, w, h, body, defs=""):
+    with open(os.path.join(folder, name + ".svg"), "w", encoding="utf-8") as f:
+        f.write(f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" '
+                f'viewBox="0 0 {w} {h}">\n<defs>{defs}</defs>\n{body}\n</svg>\n')
+
+
+def wav(folder, name, notes, length=0.12, noise=0.0, seed=1):
+    """A short tone per note, fading out: the levels' own sounds. noise is the share of a fixed
+    pseudo-random hiss mixed into the tone (for doors and slides), seed where that hiss starts."""
     os.makedirs(folder, exist_ok=True)
     rate = 22050
     frames = bytearray()
@@ -66,7 +73,12 @@ def wav(folder, name, notes, length=0.12):
         n = int(rate * length)
         for i in range(n):
             env = min(1.0, i / 200) * (1 - i / n)
-            frames += struct.pack("<h", int(9000 * env * math.sin(2 * math.pi * freq * i / rate)))
+            if noise:
+                seed = (seed * 1103515245 + 12345) & 0x7FFFFFFF
+                v = (seed / 0x7FFFFFFF * 2 - 1) * noise + (1 - noise) * math.sin(2 * math.pi * freq * i / rate)
+            else:
+                v = math.sin(2 * math.pi * freq * i / rate)
+            frames += struct.pack("<h", int(9000 * env * v))
     with wave.open(os.path.join(folder, name + ".wav"), "wb") as w:
         w.setnchannels(1)
         w.setsampwidth(2)
