@@ -11,7 +11,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tools", "shell-art"))
-from captions import LANGUAGES  # noqa: E402
+from captions import CAPTIONS as SHELL_CAPTIONS, LANGUAGES  # noqa: E402
 from level_kit import (BRASS, BRASS2, INK, NIGHT, NIGHT2, PARCH, TEAL, WHITE,  # noqa: E402
                        board_controls, caption, grad, line as icon_line, pic, plate_round,
                        star_path, sym, text, wav as kit_wav, write_svg)
@@ -31,9 +31,7 @@ CAPTIONS = {
                    "Fortsätta det sparade spelet?", "Kayıtlı oyuna devam edilsin mi?",
                    "Tiếp tục trò chơi đã lưu?", "继续已保存的游戏？", "繼續已儲存的遊戲？",
                    "Opgeslagen spel voortzetten?"],
-    "continue": ["Continue", "متابعة", "Fortsæt", "Continuer", "Weiter", "Συνέχεια", "Continua",
-                 "つづける", "계속하기", "Teruskan", "Kontynuuj", "Continuar", "Продолжить",
-                 "Continuar", "Fortsätt", "Devam et", "Tiếp tục", "继续", "繼續", "Doorgaan"],
+    "continue": SHELL_CAPTIONS["continue"],
     "language": ["English", "العربية", "Dansk", "Français", "Deutsch", "Ελληνικά", "Italiano",
                  "日本語", "한국어", "Melayu", "Polski", "Português", "Русский", "Español",
                  "Svenska", "Türkçe", "Tiếng Việt", "简体中文", "繁體中文", "Nederlands"],

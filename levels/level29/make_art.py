@@ -15,7 +15,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.normpath(os.path.join(HERE, "..", "..", "assets", "level29"))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "tools", "shell-art"))
-from captions import LANGUAGES  # noqa: E402
+from captions import CAPTIONS as SHELL_CAPTIONS, LANGUAGES  # noqa: E402
 from level_kit import (BRASS, BRASS2, INK, NIGHT, NIGHT2, PARCH, TEAL, WHITE,  # noqa: E402
                        grad, hit, line, pic, star_path, sym, wav as kit_wav, write_svg)
 
@@ -31,9 +31,7 @@ CAPTIONS = {
                    "Fortsätta det sparade spelet?", "Kayıtlı oyuna devam edilsin mi?",
                    "Tiếp tục trò chơi đã lưu?", "继续已保存的游戏？", "繼續已儲存的遊戲？",
                    "Opgeslagen spel voortzetten?"],
-    "continue": ["Continue", "متابعة", "Fortsæt", "Continuer", "Weiter", "Συνέχεια", "Continua",
-                 "つづける", "계속하기", "Teruskan", "Kontynuuj", "Continuar", "Продолжить",
-                 "Continuar", "Fortsätt", "Devam et", "Tiếp tục", "继续", "繼續", "Doorgaan"],
+    "continue": SHELL_CAPTIONS["continue"],
     "new_game": ["New game", "لعبة جديدة", "Nyt spil", "Nouvelle partie", "Neues Spiel",
                  "Νέο παιχνίδι", "Nuova partita", "はじめから", "새 게임", "Permainan baru",
                  "Nowa gra", "Novo jogo", "Новая игра", "Nueva partida", "Nytt spel",
