@@ -14,8 +14,4 @@ namespace levels::level01 {
 // with its one-line message (the shell shows the load error); a later visit reads it again.
 level_runtime::PackageBuilder level01Builder(const std::filesystem::path& assets);
 
-// One visit's package from library data already read.
-level_runtime::LevelPackage buildLevel01(std::shared_ptr<const engine::LibraryData> data,
-                                         std::shared_ptr<level_runtime::LevelServices> services);
-
 }  // namespace levels::level01

@@ -1,10 +1,8 @@
 #include "levels/level29/level29_package.h"
 
-#include <stdexcept>
-
 #include "engine/input/scroll_bar.h"
-#include "engine/library/loader.h"
 #include "level_runtime/level_ui.h"
+#include "level_runtime/library_package.h"
 #include "level_runtime/saved_game_popup.h"
 #include "levels/level29/level29_board.h"
 #include "levels/level29/level29_content.h"
@@ -41,18 +39,7 @@ engine::BehaviourRegistry registry(std::shared_ptr<LevelServices> services) {
 }
 
 PackageBuilder level29Builder(const std::filesystem::path& assets) {
-    auto data = std::make_shared<std::shared_ptr<const engine::LibraryData>>();
-    return [file = assets / "level29" / "library.json",
-            data](std::shared_ptr<LevelServices> services) {
-        if (!*data) {
-            engine::LibraryLoad load = engine::loadLibraryFile(file);
-            if (!load.data) throw std::runtime_error(load.error);
-            *data = std::make_shared<const engine::LibraryData>(std::move(*load.data));
-        }
-        auto library = std::make_shared<engine::Library>(**data, registry(services));
-        services->library = library.get();
-        return LevelPackage{library, kRootClass};
-    };
+    return libraryPackageBuilder(assets / "level29" / "library.json", kRootClass, registry);
 }
 
 }  // namespace levels::level29

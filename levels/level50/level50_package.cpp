@@ -1,11 +1,9 @@
 #include "levels/level50/level50_package.h"
 
-#include <stdexcept>
-
 #include "engine/input/scroll_bar.h"
-#include "engine/library/loader.h"
 #include "level_runtime/inventory_slot.h"
 #include "level_runtime/level_ui.h"
+#include "level_runtime/library_package.h"
 #include "level_runtime/saved_game_popup.h"
 #include "levels/level50/data_54.h"
 #include "levels/level50/level50_content.h"
@@ -52,18 +50,8 @@ engine::BehaviourRegistry registryFor(const std::shared_ptr<LevelServices>& serv
 }  // namespace
 
 level_runtime::PackageBuilder level50Builder(const std::filesystem::path& assets) {
-    const std::filesystem::path file = assets / "level50" / "library.json";
-    auto data = std::make_shared<std::shared_ptr<const engine::LibraryData>>();
-    return [file, data](std::shared_ptr<LevelServices> services) {
-        if (!*data) {
-            engine::LibraryLoad load = engine::loadLibraryFile(file);
-            if (!load.data) throw std::runtime_error(load.error);
-            *data = std::make_shared<const engine::LibraryData>(std::move(*load.data));
-        }
-        auto library = std::make_shared<engine::Library>(**data, registryFor(services));
-        services->library = library.get();
-        return LevelPackage{std::move(library), kLevel50RootClass};
-    };
+    return libraryPackageBuilder(assets / "level50" / "library.json", kLevel50RootClass,
+                                 registryFor);
 }
 
 }  // namespace levels
