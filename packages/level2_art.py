@@ -12,7 +12,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tools", "shell-art"))
 from captions import CAPTIONS as SHELL_CAPTIONS, LANGUAGES  # noqa: E402
-from level_kit import (BRASS, BRASS2, INK, NIGHT, NIGHT2, PARCH, TEAL, WHITE,  # noqa: E402
+from level_kit import (BRASS, BRASS2, INK, LEVEL_CAPTIONS, NIGHT, NIGHT2, PARCH, TEAL, WHITE,  # noqa: E402
                        board_controls, caption, grad, line as icon_line, pic, plate_round,
                        star_path, sym, text, wav as kit_wav, write_svg)
 
@@ -21,16 +21,7 @@ OUT = os.path.join(HERE, "level2")
 
 
 CAPTIONS = {
-    "saved_game": ["Continue your saved game?", "هل تريد متابعة اللعبة المحفوظة؟",
-                   "Fortsæt dit gemte spil?", "Reprendre la partie sauvegardée ?",
-                   "Gespeichertes Spiel fortsetzen?", "Συνέχεια αποθηκευμένου παιχνιδιού;",
-                   "Continuare la partita salvata?", "セーブしたゲームを続けますか？",
-                   "저장된 게임을 계속할까요?", "Teruskan permainan yang disimpan?",
-                   "Kontynuować zapisaną grę?", "Continuar o jogo salvo?",
-                   "Продолжить сохранённую игру?", "¿Continuar la partida guardada?",
-                   "Fortsätta det sparade spelet?", "Kayıtlı oyuna devam edilsin mi?",
-                   "Tiếp tục trò chơi đã lưu?", "继续已保存的游戏？", "繼續已儲存的遊戲？",
-                   "Opgeslagen spel voortzetten?"],
+    "saved_game": LEVEL_CAPTIONS["saved_game"],
     "continue": SHELL_CAPTIONS["continue"],
     "language": ["English", "العربية", "Dansk", "Français", "Deutsch", "Ελληνικά", "Italiano",
                  "日本語", "한국어", "Melayu", "Polski", "Português", "Русский", "Español",
@@ -39,10 +30,7 @@ CAPTIONS = {
              "Valutaci", "評価する", "평가하기", "Nilai kami", "Oceń nas", "Avalie-nos",
              "Оцените нас", "Valóranos", "Betygsätt", "Puan ver", "Đánh giá", "给我们评分",
              "給我們評分", "Beoordeel ons"],
-    "new_game": ["New game", "لعبة جديدة", "Nyt spil", "Nouvelle partie", "Neues Spiel",
-                 "Νέο παιχνίδι", "Nuova partita", "はじめから", "새 게임", "Permainan baru",
-                 "Nowa gra", "Novo jogo", "Новая игра", "Nueva partida", "Nytt spel",
-                 "Yeni oyun", "Trò chơi mới", "新游戏", "新遊戲", "Nieuw spel"],
+    "new_game": LEVEL_CAPTIONS["new_game"],
 }
 
 pictures = {}

@@ -14,6 +14,25 @@ WHITE = "#F4EFE3"
 INK = "#0B0F1A"
 
 
+# The saved-game popup's rows, word for word the same in every level that shows it.
+LEVEL_CAPTIONS = {
+    "saved_game": ["Continue your saved game?", "هل تريد متابعة اللعبة المحفوظة؟",
+                   "Fortsæt dit gemte spil?", "Reprendre la partie sauvegardée ?",
+                   "Gespeichertes Spiel fortsetzen?", "Συνέχεια αποθηκευμένου παιχνιδιού;",
+                   "Continuare la partita salvata?", "セーブしたゲームを続けますか？",
+                   "저장된 게임을 계속할까요?", "Teruskan permainan yang disimpan?",
+                   "Kontynuować zapisaną grę?", "Continuar o jogo salvo?",
+                   "Продолжить сохранённую игру?", "¿Continuar la partida guardada?",
+                   "Fortsätta det sparade spelet?", "Kayıtlı oyuna devam edilsin mi?",
+                   "Tiếp tục trò chơi đã lưu?", "继续已保存的游戏？", "繼續已儲存的遊戲？",
+                   "Opgeslagen spel voortzetten?"],
+    "new_game": ["New game", "لعبة جديدة", "Nyt spil", "Nouvelle partie", "Neues Spiel",
+                 "Νέο παιχνίδι", "Nuova partita", "はじめから", "새 게임", "Permainan baru",
+                 "Nowa gra", "Novo jogo", "Новая игра", "Nueva partida", "Nytt spel",
+                 "Yeni oyun", "Trò chơi mới", "新游戏", "新遊戲", "Nieuw spel"],
+}
+
+
 def grad(gid, top, bottom, horizontal=False):
     x2, y2 = ("100%", "0%") if horizontal else ("0%", "100%")
     return (f'<linearGradient id="{gid}" x1="0%" y1="0%" x2="{x2}" y2="{y2}">'
